@@ -1,0 +1,7 @@
+#include "app/components.h"
+
+namespace ribbon {
+
+void RegisterGameComponents() {}
+
+}  // namespace ribbon

@@ -1,0 +1,7 @@
+#include "app/components.h"
+#include "engine/engine.h"
+
+int main() {
+  engine::Engine engine;
+  ribbon::RegisterGameComponents();
+}
