@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/platform/platform_enum.h"
+#include "core/prelude.h"
+
+namespace engine {
+class Fields;
+}
+
+namespace ribbon {
+
+// What differs from one deployment to the next: the keys of config/local.json.
+struct DeploymentSettings {
+  // Ends with "/". Any other address here may be relative to it: read those through `Resolve`.
+  std::string contentServerUrl;
+  std::string MainConfigURL;
+  std::string AssetBundleURL;
+  // The folder that holds "contest/"; the content server when empty.
+  std::string contestServerUrl;
+  std::string privacyPolicyUrl;
+  std::string termsOfUseUrl;
+
+  PlatformEnum currentBuildPlatform = PlatformEnum::PlayMarket;
+  std::string packageNameCrossPlatform;
+  // The other apps that a desktop build takes for installed.
+  std::vector<std::string> installedPackages;
+
+  void DeclareFields(Fields& fields);
+
+  // Takes over the keys that the file has. Throws, naming the file, when it is missing or damaged.
+  void Override(const std::string& path);
+  std::string Resolve(const std::string& address) const;
+};
+
+// This run's settings. They are filled in before the scene is made.
+DeploymentSettings& Deployment();
+
+}  // namespace ribbon
