@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/draw/pixmap.h"
+
+namespace engine {
+
+class Bundle;
+
+// A typeface, from "<name>.ttf". Measures are fractions of the font size.
+class Font {
+ public:
+  static std::shared_ptr<Font> Load(Bundle& bundle, std::string_view name);
+
+  // Throws `FormatError`, naming `source`.
+  Font(std::string bytes, const std::string& source);
+  ~Font();
+
+  bool Has(char32_t letter) const { return GlyphOf(letter).exists; }
+  float Advance(char32_t letter) const { return GlyphOf(letter).advance; }
+
+  // White letters on one line, `size` pixels to the em, grown all round by `outline` pixels.
+  struct Strip {
+    Pixmap pixels;  // empty when there is nothing to see
+    Vec2i origin;   // where the baseline starts in them
+  };
+  Strip Rasterize(std::u32string_view letters, float size, int outline) const;
+  // How far that line moves the pen, in pixels.
+  int Measure(std::u32string_view letters, float size) const;
+
+ private:
+  struct Face;
+  struct Glyph {
+    bool exists;
+    float advance;
+  };
+  const Glyph& GlyphOf(char32_t letter) const;
+
+  std::string _file;
+  std::unique_ptr<Face> _face;
+  mutable std::unordered_map<char32_t, Glyph> _glyphs;
+};
+
+}  // namespace engine
