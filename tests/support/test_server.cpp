@@ -1,0 +1,27 @@
+#include "support/test_server.h"
+
+#include "core/settings/deployment_settings.h"
+#include "engine/data/records.h"
+
+namespace support {
+
+TestServer::TestServer() : TestServer(RIBBON_SERVER_CONTENT) {}
+
+TestServer::TestServer(std::string contentFolder, int port)
+    : LocalServer({.contentFolder = std::move(contentFolder), .port = port}) {}
+
+void TestServer::PointGameHere() const {
+  engine::ReadJsonInto(ribbon::Deployment(), SettingsOverrides(), "the test server's settings");
+}
+
+// Every other address in config/local.json is relative to this one.
+std::string TestServer::SettingsOverrides() const { return R"({"contentServerUrl": ")" + BaseUrl() + "\"}"; }
+
+std::string TestServer::Url(std::string_view path) const { return BaseUrl().append(path.substr(1)); }
+
+void TestServer::Publish(std::string pathPrefix, std::string body) {
+  Route(std::move(pathPrefix),
+        [body = std::move(body)](const server::Request&) { return server::Response{.body = body}; });
+}
+
+}  // namespace support

@@ -1,0 +1,47 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <filesystem>
+
+#include "server/local_server.h"
+
+namespace {
+
+std::string FolderBesideProgram(const char* name) {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+// Call it before any thread starts, so that all of them leave these signals to `sigwait`.
+sigset_t BlockStopSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&signals, signal);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  return signals;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  server::ServerOptions options{.contentFolder = FolderBesideProgram("content/server"),
+                                .port = server::kDefaultPort,
+                                .printsRequests = true};
+  CLI::App app("Ribbon Room's local content, analytics and contest server");
+  app.add_option("--content", options.contentFolder, "The folder to serve")->check(CLI::ExistingDirectory);
+  app.add_option("--port", options.port, "The loopback port; 0 takes a free one")
+      ->check(CLI::Range(0, 65535))
+      ->capture_default_str();
+  CLI11_PARSE(app, argc, argv);
+
+  const sigset_t stopSignals = BlockStopSignals();
+  server::LocalServer server(options);
+  // `run` waits for this line.
+  fmt::print("Listening on {}\n", server.BaseUrl());
+  std::fflush(stdout);
+  int received = 0;
+  sigwait(&stopSignals, &received);
+} catch (const std::exception& error) {
+  fmt::print(stderr, "ribbonroom-server: {}\n", error.what());
+  return 1;
+}
