@@ -38,7 +38,7 @@ class World {
   void Free(Component& component);
 
   Node _root;
-  std::vector<Ref<Component>> _awake;
+  std::vector<Component*> _awake;
   std::vector<Ref<Node>> _doomedNodes;
   std::vector<Ref<Component>> _doomedComponents;
 };
