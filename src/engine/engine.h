@@ -14,7 +14,8 @@ struct EngineOptions {
   std::optional<std::int64_t> calendarUnixMillis;
 };
 
-// One run of the game: the frame loop, and the lifetime of the world and of all run state. One exists at a time.
+// One run of the game: the frame loop, and the lifetime of the world and of all run state. One exists at a
+// time.
 class Engine {
  public:
   explicit Engine(const EngineOptions& options = {});

@@ -50,7 +50,8 @@ Bundle::Bundle(std::string name, std::unique_ptr<BundleSource> source)
 
 std::shared_ptr<Bundle> Bundle::FromFolder(const std::string& path) {
   namespace fs = std::filesystem;
-  if (std::error_code ignored; !fs::is_directory(path, ignored)) throw IoError(path + ": there is no such folder");
+  if (std::error_code ignored; !fs::is_directory(path, ignored))
+    throw IoError(path + ": there is no such folder");
   std::map<std::string, std::string> files;
   for (const fs::directory_entry& file : fs::recursive_directory_iterator(path)) {
     if (file.is_regular_file()) files.emplace(file.path().lexically_relative(path), file.path());
@@ -59,8 +60,8 @@ std::shared_ptr<Bundle> Bundle::FromFolder(const std::string& path) {
 }
 
 std::shared_ptr<Bundle> Bundle::FromEntries(std::string name, std::map<std::string, std::string> entries) {
-  return std::make_shared<Bundle>(std::move(name),
-                                  std::make_unique<TableSource>(TableSource::Values::Bytes, std::move(entries)));
+  return std::make_shared<Bundle>(
+      std::move(name), std::make_unique<TableSource>(TableSource::Values::Bytes, std::move(entries)));
 }
 
 std::optional<std::string> Bundle::LoadText(std::string_view name) const {
@@ -70,7 +71,8 @@ std::optional<std::string> Bundle::LoadText(std::string_view name) const {
 }
 
 Bundle::NestingGuard::NestingGuard(Bundle& bundle, std::string_view name) : depth(bundle._loadDepth) {
-  if (depth >= kMaxLoadDepth) throw FormatError(bundle.PlaceOf(name) + ": assets refer to each other in a circle");
+  if (depth >= kMaxLoadDepth)
+    throw FormatError(bundle.PlaceOf(name) + ": assets refer to each other in a circle");
   ++depth;
 }
 
@@ -86,6 +88,8 @@ bool Bundle::ReadEntry(const std::string& entry, const detail::Transferrer& tran
 }
 
 Bundle& Resources() { return *RunState<ResourcesHolder>().bundle; }
-void SetResources(std::shared_ptr<Bundle> resources) { RunState<ResourcesHolder>().bundle = std::move(resources); }
+void SetResources(std::shared_ptr<Bundle> resources) {
+  RunState<ResourcesHolder>().bundle = std::move(resources);
+}
 
 }  // namespace engine

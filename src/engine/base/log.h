@@ -26,7 +26,8 @@ void RunLogged(Action&& action) {
   }
 }
 
-// Replaces standard error as the log's destination, and returns the previous sink. Empty restores the default.
+// Replaces standard error as the log's destination, and returns the previous sink. Empty restores the
+// default.
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 LogSink SetLogSink(LogSink sink);
 

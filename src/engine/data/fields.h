@@ -20,8 +20,8 @@
 //     fields.Method("OnClick", [this] { OnClick(); });
 //   }
 //
-// A field is of any type that has a `Transfer` overload: those below, assets and data assets (`shared_ptr<T>`,
-// in assets/bundle.h), and `Ref<T>`, `Prefab<T>` and `Action` (in scene/scene_fields.h).
+// A field is of any type that has a `Transfer` overload: those below, assets and data assets
+// (`shared_ptr<T>`, in assets/bundle.h), and `Ref<T>`, `Prefab<T>` and `Action` (in scene/scene_fields.h).
 namespace engine {
 
 class Bundle;

@@ -29,7 +29,8 @@ T FromJson(std::string_view text, std::string_view source) {
 template <class T>
 std::string ToJson(const T& record, bool isIndented = false) {
   // Declaring fields takes them by reference, but writing changes none.
-  return detail::WriteJsonText(isIndented, [&](const Field& field) { Transfer(field, const_cast<T&>(record)); });
+  return detail::WriteJsonText(isIndented,
+                               [&](const Field& field) { Transfer(field, const_cast<T&>(record)); });
 }
 
 }  // namespace engine

@@ -37,7 +37,8 @@ Vec3 Node::Position() const {
 
 void Node::SetPosition(Vec3 position) {
   if (!_parent) return SetLocalPosition(position);
-  SetLocalPosition(Vec3(_parent->LocalToWorld().Inverse() * Vec2(position), position.z - _parent->Position().z));
+  SetLocalPosition(
+      Vec3(_parent->LocalToWorld().Inverse() * Vec2(position), position.z - _parent->Position().z));
 }
 
 // Seen through a mirror, the parent's angle runs the other way.

@@ -30,7 +30,9 @@ Template::Template(std::shared_ptr<Bundle> bundle, std::string_view name, std::s
 
 Template::~Template() = default;
 
-Node& Template::Instantiate(Node* parent) const { return World::Current().Add(TreeBuilder::Build(*this), parent); }
+Node& Template::Instantiate(Node* parent) const {
+  return World::Current().Add(TreeBuilder::Build(*this), parent);
+}
 
 const Node& Template::Prototype() const {
   if (!_prototype) _prototype = TreeBuilder::Build(*this);

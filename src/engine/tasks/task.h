@@ -64,8 +64,8 @@ struct Promise : PromiseBase<T> {
 
 }  // namespace detail
 
-// A coroutine on the frame loop. It runs at once up to its first wait (see waits.h), and goes on whether or not
-// the handle is kept.
+// A coroutine on the frame loop. It runs at once up to its first wait (see waits.h), and goes on whether or
+// not the handle is kept.
 //
 // A member coroutine of an `Object` belongs to that object (a free one to its first argument, if that is a
 // reference to an `Object`): once the owner is gone the task is not resumed and its locals are destroyed.

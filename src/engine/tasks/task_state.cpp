@@ -48,7 +48,8 @@ void TaskState::Cancel() {
   status = Status::Cancelled;
   Scheduler& scheduler = RunState<Scheduler>();
   // Waiters are told later, since this may be the middle of a destructor.
-  for (auto& waiter : std::exchange(waiters, {})) scheduler.Enqueue(std::move(waiter), Phase::Update, nullptr);
+  for (auto& waiter : std::exchange(waiters, {}))
+    scheduler.Enqueue(std::move(waiter), Phase::Update, nullptr);
   if (const auto inner = awaited.lock(); inner && owner && inner->owner == owner) inner->Cancel();
   if (isOnStack) {
     scheduler.DestroyLater(self);
