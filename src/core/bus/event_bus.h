@@ -12,7 +12,7 @@ namespace ribbon {
 // order of subscription. What a subscriber throws is logged, and a destroyed one is skipped.
 //
 //   EventBus::Send(&IAudioManger::PlaySound, SoundName::photo);
-//   const SceneNames scene = EventBus::Query(&ISceneController::CurrScene);
+//   const int index = EventBus::Query(&IDressUpScreenController::CurrentIndex);
 //   EventBus::RaiseEvent<IPopUpManager>([&](IPopUpManager& windows) { ... });
 //
 // Raising an interface that never had a subscriber throws `KeyNotFoundError`.

@@ -1,0 +1,28 @@
+#include "core/records/ad_providers_config.h"
+
+#include "engine/data/fields.h"
+
+namespace ribbon {
+
+void AdConfigBase::DeclareFields(Fields& fields) { fields("adType", adType); }
+
+void AdProviderConfig::AdUnit::DeclareFields(Fields& fields) {
+  AdConfigBase::DeclareFields(fields);
+  fields("weight", weight);
+}
+
+void AdProviderConfig::DeclareFields(Fields& fields) {
+  fields("adProvider", adProvider);
+  fields("isEnabled", isEnabled);
+  fields("adUnits", adUnits);
+}
+
+void AdProvidersConfig::DeclareFields(Fields& fields) {
+  fields("configs", configs);
+  fields("crossPromoWeight", crossPromoWeight);
+  fields("timeForReloadAd", timeForReloadAd);
+  fields("chanceForInterstitialInsteadOfRewarded", chanceForInterstitialInsteadOfRewarded);
+  fields("chanceForCrossPromoCreativeInsteadOfAds", chanceForCrossPromoCreativeInsteadOfAds);
+}
+
+}  // namespace ribbon
