@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 
@@ -63,6 +64,10 @@ int Run(const Arguments& arguments) {
 }  // namespace packer
 
 int main(int argc, char** argv) {
+  // Drawing frees and takes large buffers all the time; keeping them spares the kernel most of that work.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+
   packer::Arguments arguments;
   arguments.pack.cache = "build/pack-cache";
   CLI::App app("Packs Ribbon Room's content sources into what the game and its server read.");

@@ -1,5 +1,6 @@
 #include "packer/picture/drawing.h"
 
+#include <fmt/format.h>
 #include <librsvg/rsvg.h>
 #include <libxml/parser.h>
 
@@ -93,11 +94,16 @@ Drawing::Drawing(Path file)
   });
 }
 
-std::string Drawing::Markup(PieceIndex piece) const {
+std::string Drawing::Markup(const Box& area, PieceIndex piece) const {
   const Document document = ParseXml(source_);
   xmlNode* root = xmlDocGetRootElement(document.get());
-  xmlUnsetProp(root, BAD_CAST "width");
-  xmlUnsetProp(root, BAD_CAST "height");
+  const auto place = [&](const char* name, double value) {
+    xmlSetProp(root, BAD_CAST name, BAD_CAST fmt::to_string(value).c_str());
+  };
+  place("x", view_box_.x);
+  place("y", view_box_.y);
+  place("width", view_box_.width);
+  place("height", view_box_.height);
   if (piece) {
     // The other pieces become definitions: unseen, but still there for a <use>.
     const std::vector<xmlNode*> groups = GroupsIn(root);
@@ -108,12 +114,12 @@ std::string Drawing::Markup(PieceIndex piece) const {
       xmlAddChild(hidden, group);
     }
   }
-  xmlChar* text = nullptr;
-  int length = 0;
-  xmlDocDumpMemory(document.get(), &text, &length);
-  const std::string markup = Text(text);
-  xmlFree(text);
-  return markup;
+  const std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> text(xmlBufferCreate(), xmlBufferFree);
+  xmlNodeDump(text.get(), document.get(), root, 0, 0);
+  // librsvg makes a buffer as large as the outermost viewport for every translucent or masked element, so the
+  // drawing is put into one that shows only the area.
+  return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}">{}</svg>)", area.x,
+                     area.y, area.width, area.height, Text(xmlBufferContent(text.get())));
 }
 
 Image Drawing::Render(const Box& area, double scale, PieceIndex piece) const {
@@ -122,16 +128,15 @@ Image Drawing::Render(const Box& area, double scale, PieceIndex piece) const {
     if (pixels(std::max(area.width, area.height)) > kLargestSide) {
       throw std::runtime_error("the picture is over 4096 pixels long; lower its data-density");
     }
-    const std::string markup = Markup(piece);
+    Image image(static_cast<int>(pixels(area.width)), static_cast<int>(pixels(area.height)));
+    const std::string markup = Markup({area.x, area.y, image.Width() / scale, image.Height() / scale}, piece);
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(markup.data()), markup.size(), &error),
         g_object_unref);
     Require(handle != nullptr, error);
 
-    Image image(static_cast<int>(pixels(area.width)), static_cast<int>(pixels(area.height)));
-    const RsvgRectangle viewport{(view_box_.x - area.x) * scale, (view_box_.y - area.y) * scale,
-                                 view_box_.width * scale, view_box_.height * scale};
+    const RsvgRectangle viewport{0, 0, image.Whole().width, image.Whole().height};
     const bool drawn = rsvg_handle_render_document(handle.get(), image.NewPen().get(), &viewport, &error);
     Require(drawn, error);
     return image;

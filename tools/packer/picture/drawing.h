@@ -37,7 +37,7 @@ class Drawing {
   Box RoughInk(PieceIndex piece = {}) const;
 
  private:
-  std::string Markup(PieceIndex piece) const;
+  std::string Markup(const Box& area, PieceIndex piece) const;
 
   Path file_;
   std::string source_;
