@@ -30,7 +30,8 @@ void BoxCollider2D::DeclareFields(Fields& fields) {
 bool CapsuleCollider2D::Contains(Vec2 point) const {
   const float radius = std::min(Size().x, Size().y) / 2;
   const Vec2 spine = Size() / 2.f - radius;
-  return std::hypot(std::max(std::abs(point.x) - spine.x, 0.f), std::max(std::abs(point.y) - spine.y, 0.f)) <= radius;
+  return std::hypot(std::max(std::abs(point.x) - spine.x, 0.f), std::max(std::abs(point.y) - spine.y, 0.f)) <=
+         radius;
 }
 
 bool CircleCollider2D::Contains(Vec2 point) const { return std::hypot(point.x, point.y) <= _radius; }

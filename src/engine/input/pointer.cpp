@@ -37,7 +37,8 @@ Vec2 ToWorld(Vec2 position) {
 class Gesture {
  public:
   explicit Gesture(Vec2 position) : _pressPosition(position) {
-    _event = {.position = position, .worldPosition = ToWorld(position), .worldPressPosition = ToWorld(position)};
+    _event = {
+        .position = position, .worldPosition = ToWorld(position), .worldPressPosition = ToWorld(position)};
     Node* hit = Raycast(position);
     _tapped = HandlerAbove<IPointerClickHandler>(hit);
     _dragged = HandlerAbove<IDragHandler>(hit);

@@ -2,8 +2,8 @@
 
 #include "engine/base/math.h"
 
-// The one pointer, a mouse or a finger, in screen pixels. The window reports it here, and so do tests. What is
-// reported reaches the handlers (pointer_events.h) at the start of the next frame.
+// The one pointer, a mouse or a finger, in screen pixels. The window reports it here, and so do tests. What
+// is reported reaches the handlers (pointer_events.h) at the start of the next frame.
 namespace engine::Pointer {
 
 void Press(Vec2 position);

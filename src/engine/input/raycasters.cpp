@@ -25,7 +25,8 @@ bool HitsCollider(const Node& node, Vec2 point) {
 
 bool HitsImage(const Node& node, Vec2 point) {
   const Ref<Image> image = node.GetComponent<Image>();
-  return image && image->IsActiveAndEnabled() && image->RaycastTarget() && node.LocalToWorld().IsInvertible() &&
+  return image && image->IsActiveAndEnabled() && image->RaycastTarget() &&
+         node.LocalToWorld().IsInvertible() &&
          node.LocalRect().Contains(node.LocalToWorld().Inverse() * point);
 }
 

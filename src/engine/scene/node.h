@@ -80,6 +80,7 @@ class Node final : public Object {
   Rect WorldRect() const { return LocalToWorld() * LocalRect(); }
   Vec2 Size() const { return LocalRect().Size(); }
   // With anchors apart, this is added to the span between them.
+  Vec2 SizeDelta() const { return _size; }
   void SetSize(Vec2 size);
   void SetAnchors(Vec2 min, Vec2 max);
   Vec2 Pivot() const { return _pivot; }

@@ -30,7 +30,9 @@ void ScrollRect::SetNormalizedPosition(float position) {
   Place();
 }
 
-bool ScrollRect::IsMoving() const { return _isDragging || _velocity != 0 || _offset < 0 || _offset > Range(); }
+bool ScrollRect::IsMoving() const {
+  return _isDragging || _velocity != 0 || _offset < 0 || _offset > Range();
+}
 
 void ScrollRect::OnBeginDrag(const PointerEventData& eventData) {
   _isDragging = true;

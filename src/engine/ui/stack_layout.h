@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// Lines up its node's active children by their sizes, left to right or top to bottom, centred across, and makes
-// the node as long as they are. The node's anchors must be together along the axis.
+// Lines up its node's active children by their sizes, left to right or top to bottom, centred across, and
+// makes the node as long as they are. The node's anchors must be together along the axis.
 //
 // Fields: axis (Horizontal), spacing, padding (at each end).
 class StackLayout final : public Component {
