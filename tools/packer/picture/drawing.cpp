@@ -47,6 +47,13 @@ std::vector<xmlNode*> GroupsIn(xmlNode* root) {
   return groups;
 }
 
+double DensityOf(const Attributes& element, double inherited) {
+  const auto density = element.Numbers("data-density");
+  if (density.empty()) return inherited;
+  if (density[0] <= 0) throw std::runtime_error("data-density must be above zero");
+  return density[0];
+}
+
 void Require(bool done, GError* error) {
   if (done) return;
   const std::string reason = error ? error->message : "cannot be drawn";
@@ -86,8 +93,8 @@ Drawing::Drawing(Path file)
     if (const auto box = root_.Numbers("viewBox"); box.size() == 4)
       view_box_ = {box[0], box[1], box[2], box[3]};
     if (view_box_.Empty()) throw std::runtime_error("the drawing needs a viewBox");
-    if (const auto density = root_.Numbers("data-density"); !density.empty()) density_ = density[0];
-    if (density_ <= 0) throw std::runtime_error("data-density must be above zero");
+    density_ = DensityOf(root_, density_);
+    for (const Attributes& piece : pieces_) piece_densities_.push_back(DensityOf(piece, density_));
     if (source_.find("<text") != std::string::npos) {
       throw std::runtime_error("<text> would look different on every computer; draw the letters");
     }
