@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Painter;
 class Texture;
 
 // An upright orthographic view, centred on its node. Enabled cameras draw to the screen by rising depth, and
@@ -42,6 +43,9 @@ class Camera final : public Component {
 
   // What it sees now, enabled or not, over its clear colour, which may be transparent.
   std::shared_ptr<Texture> Render(Vec2i size) const;
+
+  // For the frame loop.
+  void Draw(Painter& painter) const;
 
   void DeclareFields(Fields& fields) override;
 

@@ -23,14 +23,13 @@ class Font {
   bool Has(char32_t letter) const { return GlyphOf(letter).exists; }
   float Advance(char32_t letter) const { return GlyphOf(letter).advance; }
 
-  // White letters on one line, `size` pixels to the em, grown all round by `outline` pixels.
+  // White letters on one line, `size` pixels to the em.
   struct Strip {
-    Pixmap pixels;  // empty when there is nothing to see
-    Vec2i origin;   // where the baseline starts in them
+    Pixmap pixels;    // empty when there is nothing to see
+    Vec2i origin;     // where the baseline starts in them
+    int advance = 0;  // how far the pen has moved
   };
-  Strip Rasterize(std::u32string_view letters, float size, int outline) const;
-  // How far that line moves the pen, in pixels.
-  int Measure(std::u32string_view letters, float size) const;
+  Strip Rasterize(std::u32string_view letters, float size) const;
 
  private:
   struct Face;

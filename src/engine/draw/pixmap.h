@@ -28,6 +28,8 @@ struct PixelRect {
 struct Pixmap {
   static constexpr int kMaxSide = 4096;
 
+  static bool IsAllowedSize(Vec2i s) { return s.x > 0 && s.y > 0 && s.x <= kMaxSide && s.y <= kMaxSide; }
+
   Pixmap() = default;
   // Throws `ArgumentError` unless both sides are from 1 to `kMaxSide`.
   explicit Pixmap(Vec2i size, Pixel fill = {});

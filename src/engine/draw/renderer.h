@@ -9,6 +9,8 @@ namespace engine {
 
 class Painter;
 
+inline constexpr float kCanvasUnitsPerWorldUnit = 100;
+
 // A component that is drawn. Disable it to hide it.
 //
 // Fields: color (multiplies what is drawn).

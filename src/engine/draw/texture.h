@@ -52,15 +52,15 @@ class Texture {
   struct Level;
 
   Pixmap& Kept() const;
-  std::shared_ptr<Pixmap> Decoded() const;
+  std::shared_ptr<Pixmap> Premultiplied() const;
   void Upload(int level) const;
   void UploadChanges(int level) const;
 
   Vec2i _size;
   std::string _source;
   mutable std::string _file;               // until the pixels are kept
-  mutable std::shared_ptr<Pixmap> _kept;   // once somebody has asked for pixels
-  mutable std::weak_ptr<Pixmap> _decoded;  // for a moment after an upload
+  mutable std::unique_ptr<Pixmap> _kept;   // once somebody has asked for pixels
+  mutable std::weak_ptr<Pixmap> _decoded;  // premultiplied, for a moment after an upload
   mutable bool _isDamaged = false;
   PixelRect _written;
   std::unique_ptr<Level[]> _levels;

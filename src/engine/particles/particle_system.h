@@ -99,7 +99,7 @@ class ParticleSystem final : public Renderer {
   void Update() override;
   void Begin();
   void Advance(double seconds);
-  void Emit(double birth);
+  void Emit(double birth, int count);
   Vec2 PositionOf(const Particle& particle) const;
 
   ParticleSettings _settings;

@@ -69,6 +69,8 @@ class Skeleton {
   // The box around the shown attachments, as they are posed now and in the set-up pose.
   Rect Bounds() const;
   Rect SetupBounds() const;
+  // A box that no outfit leaves in any animation, so that a figure off the screen need not even be posed.
+  Rect Reach() const;
 
   void Draw(Painter& painter, const Affine& toWorld, Color tint) const;
 

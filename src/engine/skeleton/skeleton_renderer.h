@@ -39,6 +39,7 @@ class SkeletonRenderer : public Renderer {
   bool _loop = true;
   float _timeScale = 1;
   mutable std::optional<Skeleton> _skeleton;
+  std::optional<Rect> _reach;
 };
 
 // A skeleton in world units, with its origin on the node.

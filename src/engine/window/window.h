@@ -45,7 +45,7 @@ class Window {
  private:
   std::optional<WindowEvent> Translate(const SDL_Event& event);
   std::optional<WindowEvent> SetMinimized(bool isMinimized);
-  WindowEvent PointerEvent(WindowEvent::Kind kind, int x, int y) const;
+  std::optional<WindowEvent> PointerEvent(WindowEvent::Kind kind, int x, int y) const;
 
   std::shared_ptr<Gpu> _gpu;
   bool _isMinimized = false;

@@ -1,0 +1,87 @@
+#include "engine/draw/font.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/bundle.h"
+#include "engine/base/errors.h"
+#include "engine/draw/sdl_surface.h"
+#include "engine/draw/utf8.h"
+
+namespace engine {
+namespace {
+
+constexpr float kMeasuringSize = 512;
+// Sizes are whole points, so a low resolution gives us eighths of a pixel.
+constexpr int kDotsPerInch = 9;
+constexpr float kPointsPerPixel = 72.f / kDotsPerInch;
+
+}  // namespace
+
+struct Font::Face {
+  Face() { TTF_Init(); }
+  ~Face() {
+    if (font) TTF_CloseFont(font);
+    TTF_Quit();
+  }
+
+  TTF_Font* At(float size) {
+    const int wanted = std::max(1, static_cast<int>(std::lround(size * kPointsPerPixel)));
+    if (wanted != points) TTF_SetFontSizeDPI(font, points = wanted, kDotsPerInch, kDotsPerInch);
+    return font;
+  }
+
+  TTF_Font* font = nullptr;
+  int points = 0;
+};
+
+std::shared_ptr<Font> Font::Load(Bundle& bundle, std::string_view name) {
+  const std::string entry = std::string(name) + ".ttf";
+  if (!bundle.Source().Has(entry)) return nullptr;
+  return std::make_shared<Font>(bundle.Source().Read(entry), bundle.PlaceOf(entry));
+}
+
+Font::Font(std::string bytes, const std::string& source)
+    : _file(std::move(bytes)), _face(std::make_unique<Face>()) {
+  _face->font = TTF_OpenFontRW(SDL_RWFromConstMem(_file.data(), static_cast<int>(_file.size())), 1, 16);
+  if (!_face->font) throw FormatError(source + ": not a font");
+  // Letters keep their true widths, so that a layout holds at every size.
+  TTF_SetFontHinting(_face->font, TTF_HINTING_LIGHT_SUBPIXEL);
+}
+
+Font::~Font() = default;
+
+const Font::Glyph& Font::GlyphOf(char32_t letter) const {
+  const auto [place, isNew] = _glyphs.try_emplace(letter);
+  if (isNew) {
+    TTF_Font* font = _face->At(kMeasuringSize);
+    int advance = 0;
+    TTF_GlyphMetrics32(font, letter, nullptr, nullptr, nullptr, nullptr, &advance);
+    place->second = {TTF_GlyphIsProvided32(font, letter) != 0, advance / kMeasuringSize};
+  }
+  return place->second;
+}
+
+Font::Strip Font::Rasterize(std::u32string_view letters, float size) const {
+  TTF_Font* font = _face->At(size);
+  const std::string text = EncodeUtf8(letters);
+  Vec2i extent;
+  if (TTF_SizeUTF8(font, text.c_str(), &extent.x, &extent.y) != 0 || !Pixmap::IsAllowedSize(extent))
+    return {};
+  Surface surface(TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255}));
+  if (!surface) return {};
+
+  // The surface grows for letters that reach above the font's ascent or left of the pen.
+  int top = TTF_FontAscent(font), left = 0;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    int minX = 0, maxY = 0;
+    TTF_GlyphMetrics32(font, letters[i], &minX, nullptr, nullptr, &maxY, nullptr);
+    top = std::max(top, maxY);
+    if (i == 0) left = std::max(0, -minX);
+  }
+  return {ToPixmap(std::move(surface)), {left, extent.y - top}, extent.x - left};
+}
+
+}  // namespace engine

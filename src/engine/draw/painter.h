@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/base/color.h"
+#include "engine/draw/pixmap.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class GpuTexture;
+class Material;
+class Texture;
+
+struct Paint {
+  Color color;
+  const Material* material = nullptr;
+  bool isAdditive = false;
+};
+
+// A rectangle of a texture, in pixels, and where it goes.
+struct Patch {
+  Rect source;
+  Rect place;
+  Vec2 heights{0, 1};  // of its lower and upper edge in the whole picture, for gradients
+};
+
+// Draws into the current target what one camera sees. Without a graphics card every pixel counts, so it
+// leaves out what can't be seen, doesn't blend what is opaque, and doesn't clear what the first picture
+// covers.
+class Painter {
+ public:
+  Painter(const Rect& view, const PixelRect& viewport, std::optional<Color> clearColor);
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+  ~Painter();
+
+  // In the world.
+  void SetClip(const std::optional<Rect>& clip);
+  void NarrowClip(const Rect& clip) { SetClip(_shown.Intersection(clip)); }
+  bool CanShow(const Rect& box) const;
+  const Affine& WorldToPixels() const { return _toPixels; }
+  // How many pixels a unit along each axis of that space covers.
+  Vec2 PixelScale(const Affine& toWorld) const;
+
+  // The reduced copy of a texture that suits this many screen pixels to one of its own.
+  static int LevelFor(float magnification);
+
+  void Fill(const Rect& place, const Affine& toWorld, const Paint& paint);
+  void Draw(const Texture& texture, int level, const Patch& patch, const Affine& toWorld, const Paint& paint);
+
+  struct Vertex {
+    Vec2 position;  // in the world
+    Vec2 uv;
+    Color color;
+  };
+
+ private:
+  void DrawQuad(const GpuTexture* texture, const Patch& patch, const Affine& toWorld, const Paint& paint);
+  void DrawShine(const GpuTexture* texture, std::span<const Vertex> quad, const Material& material);
+  void Submit(const GpuTexture* texture, std::span<const Vertex> polygon, bool isOpaque, bool isAdditive);
+  bool Covers(const Rect& place, const Affine& toWorld) const;
+  void ClearIfOwed();
+  void ApplyClip();
+
+  SDL_Renderer* _renderer;
+  Rect _view;
+  Rect _shown;  // what the clip leaves of the view
+  bool _isClipStale = false;
+  Affine _toPixels;
+  std::optional<Color> _owedClear;
+};
+
+}  // namespace engine

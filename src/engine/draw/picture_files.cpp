@@ -1,0 +1,97 @@
+#include "engine/draw/picture_files.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/base/errors.h"
+#include "engine/draw/sdl_surface.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kMaxFileSize = 80 << 20;
+
+bool IsPng(std::string_view file) { return file.starts_with("\x89PNG\r\n\x1a\n"); }
+
+// Big-endian, and held below what an int can take.
+int NumberAt(std::string_view file, std::size_t at, std::size_t length) {
+  std::uint32_t number = 0;
+  for (const unsigned char byte : file.substr(at, length)) number = number << 8 | byte;
+  return static_cast<int>(std::min<std::uint32_t>(number, 1 << 30));
+}
+
+std::optional<Vec2i> PngSize(std::string_view file) {
+  if (file.size() < 33 || file.substr(12, 4) != "IHDR" || file.rfind("IEND") == file.npos)
+    return std::nullopt;
+  return Vec2i(NumberAt(file, 16, 4), NumberAt(file, 20, 4));
+}
+
+std::optional<Vec2i> JpgSize(std::string_view file) {
+  if (!file.starts_with("\xff\xd8")) return std::nullopt;
+  for (std::size_t at = 2; at + 9 <= file.size() && file[at] == '\xff';) {
+    const int marker = NumberAt(file, at + 1, 1);
+    if (marker >= 0xc0 && marker <= 0xc2) {
+      if (file.find("\xff\xd9", at) == file.npos) break;
+      return Vec2i(NumberAt(file, at + 7, 2), NumberAt(file, at + 5, 2));
+    }
+    // Anything but a table or a comment before the frame could make the decoder find another frame than we
+    // do.
+    const bool isSegment = marker == 0xc4 || marker == 0xdb || marker == 0xdd || marker >= 0xe0;
+    if (!isSegment) break;
+    at += marker == 0xff ? 1 : 2 + NumberAt(file, at + 2, 2);
+  }
+  return std::nullopt;
+}
+
+template <class Save>
+std::string Encode(const Pixmap& picture, Save save) {
+  std::string file;
+  SDL_RWops stream{};
+  stream.hidden.unknown.data1 = &file;
+  stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  if (save(ToSurface(picture).get(), &stream) != 0) {
+    throw Error(std::string("cannot encode a picture: ") + SDL_GetError());
+  }
+  return file;
+}
+
+}  // namespace
+
+Vec2i PictureSize(std::string_view file, const std::string& source) {
+  const std::optional<Vec2i> size = IsPng(file) ? PngSize(file) : JpgSize(file);
+  if (!size) throw FormatError(source + ": not a whole PNG or JPG file");
+  if (!Pixmap::IsAllowedSize(*size) || file.size() > kMaxFileSize) {
+    throw FormatError(source + ": the picture is empty or too large");
+  }
+  return *size;
+}
+
+Pixmap DecodePicture(std::string_view file, const std::string& source) {
+  const Vec2i size = PictureSize(file, source);
+  SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  Surface surface(IsPng(file) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
+  SDL_RWclose(stream);
+  if (!surface || Vec2i(surface->w, surface->h) != size)
+    throw FormatError(source + ": the picture is damaged");
+  return ToPixmap(std::move(surface));
+}
+
+std::string EncodePng(const Pixmap& picture) {
+  return Encode(picture,
+                [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, 0); });
+}
+
+std::string EncodeJpg(const Pixmap& picture, int quality) {
+  return Encode(picture, [&](SDL_Surface* surface, SDL_RWops* out) {
+    return IMG_SaveJPG_RW(surface, out, 0, quality);
+  });
+}
+
+}  // namespace engine
