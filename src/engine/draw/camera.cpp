@@ -33,7 +33,7 @@ std::vector<Ref<Camera>> Camera::OnScreen() {
   std::vector<Ref<Camera>> cameras = RunState<AllCameras>().list;
   std::erase_if(cameras,
                 [](const Ref<Camera>& c) { return !c || !c->IsActiveAndEnabled() || c->_isOffScreen; });
-  std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->_depth; });
+  std::ranges::sort(cameras, {}, [](const Ref<Camera>& c) { return std::pair(c->_depth, c->InstanceId()); });
   return cameras;
 }
 

@@ -27,7 +27,7 @@ void CollectChildren(const Camera& camera, const DrawnNode& parent, int parentLa
   for (const auto& child : parent.node->Children()) {
     if (!child->IsActiveSelf()) continue;
     const int layer = child->OwnLayer() == Node::kInheritedLayer ? parentLayer : child->OwnLayer();
-    const DrawnNode drawn{child.get(), parent.order + child->SortingOrder(), clip};
+    const DrawnNode drawn{child.get(), parent.order + child->SortingOrder(), nodes.size(), clip};
     if (camera.Sees(layer) && !child->Components().empty()) nodes.push_back(drawn);
     CollectChildren(camera, drawn, layer, nodes);
   }
@@ -38,7 +38,7 @@ void CollectChildren(const Camera& camera, const DrawnNode& parent, int parentLa
 std::vector<DrawnNode> NodesInDrawOrder(const Camera& camera) {
   std::vector<DrawnNode> nodes;
   CollectChildren(camera, {&World::Current().Root(), 0}, 0, nodes);
-  std::ranges::stable_sort(nodes, {}, &DrawnNode::order);
+  std::ranges::sort(nodes, {}, [](const DrawnNode& drawn) { return std::pair(drawn.order, drawn.placeInTree); });
   return nodes;
 }
 

@@ -25,7 +25,7 @@ void Image::Draw(Painter& painter) {
   const Paint paint{GetColor(), SharedMaterial().get()};
   if (rect.IsEmpty()) return;
   if (!GetSprite()) {
-    if (_isPlain) painter.Fill(rect, toWorld, paint);
+    if (_isPlain && !_cover && !_preserveAspect) painter.Fill(rect, toWorld, paint);
     return;
   }
   const Sprite& sprite = *GetSprite();
