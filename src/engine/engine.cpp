@@ -1,8 +1,13 @@
 #include "engine/engine.h"
 
 #include "engine/assets/bundle.h"
+#include "engine/base/errors.h"
 #include "engine/base/random.h"
 #include "engine/base/run_state.h"
+#include "engine/components.h"
+#include "engine/draw/renderer.h"
+#include "engine/draw/screen.h"
+#include "engine/input/pointer.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/clock.h"
 #include "engine/tasks/scheduler.h"
@@ -17,7 +22,15 @@ void RunTasks(Phase phase) { RunState<detail::Scheduler>().Run(phase); }
 Engine::Engine(const EngineOptions& options) {
   if (options.randomSeed) Random::Seed(*options.randomSeed);
   Clock::SetCalendar(options.calendarUnixMillis);
-  if (!options.resourcesFolder.empty()) SetResources(Bundle::FromFolder(options.resourcesFolder));
+  RegisterEngineComponents();
+  try {
+    Screen::SetSize(options.screenSize);
+    if (!options.resourcesFolder.empty()) SetResources(Bundle::FromFolder(options.resourcesFolder));
+    if (options.window) _window = std::make_unique<Window>(*options.window);
+  } catch (...) {
+    ResetRunState();
+    throw;
+  }
 }
 
 Engine::~Engine() {
@@ -26,9 +39,10 @@ Engine::~Engine() {
   ResetRunState();
 }
 
-void Engine::Step(float seconds) {
+void Engine::Step(float seconds, Drawing drawing) {
   World& world = World::Current();
   Clock::BeginFrame(seconds);
+  Pointer::Dispatch();
   while (Clock::NextFixedStep()) {
     world.RunFixedUpdates();
     RunTasks(Phase::FixedStep);
@@ -40,8 +54,33 @@ void Engine::Step(float seconds) {
   world.RunStarts();
   RunTasks(Phase::LateUpdate);
   world.RunLateUpdates();
+  Renderer::ReportVisibility();
+  if (drawing == Drawing::On) Screen::DrawFrame();
   RunTasks(Phase::EndOfFrame);
   world.FlushDestroyed();
+}
+
+void Engine::Run(const std::function<void(bool isPaused)>& onPauseChanged) {
+  if (!_window) throw InvalidOperationError("there is no window to play in");
+  using enum WindowEvent::Kind;
+  for (;;) {
+    const float seconds = _window->AwaitNextFrame();
+    for (const auto& [kind, position] : _window->TakeEvents()) {
+      switch (kind) {
+        case PointerDown: Pointer::Press(position); break;
+        case PointerMove: Pointer::Move(position); break;
+        case PointerUp: Pointer::Release(position); break;
+        case FocusLost: Pointer::Cancel(); break;
+        case Paused:
+        case Resumed:
+          Pointer::Cancel();
+          if (onPauseChanged) onPauseChanged(kind == Paused);
+          break;
+        case Quit: return;
+      }
+    }
+    if (!_window->IsMinimized()) Step(seconds, Drawing::On);
+  }
 }
 
 }  // namespace engine

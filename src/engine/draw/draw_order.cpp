@@ -38,7 +38,8 @@ void CollectChildren(const Camera& camera, const DrawnNode& parent, int parentLa
 std::vector<DrawnNode> NodesInDrawOrder(const Camera& camera) {
   std::vector<DrawnNode> nodes;
   CollectChildren(camera, {&World::Current().Root(), 0}, 0, nodes);
-  std::ranges::sort(nodes, {}, [](const DrawnNode& drawn) { return std::pair(drawn.order, drawn.placeInTree); });
+  std::ranges::sort(nodes, {},
+                    [](const DrawnNode& drawn) { return std::pair(drawn.order, drawn.placeInTree); });
   return nodes;
 }
 

@@ -13,7 +13,7 @@ class Node;
 
 struct DrawnNode {
   Node* node;
-  std::int64_t order;        // summed down the tree
+  std::int64_t order;  // summed down the tree
   std::size_t placeInTree;
   std::optional<Rect> clip;  // in the world: what the masks above the node leave of it
 };

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-// Fills its node's rectangle with a sprite, nine-sliced when that has a border, or with its plain colour. It shows
-// nothing after `SetSprite(nullptr)`, or while it is to cover or to preserve an aspect and has no sprite.
+// Fills its node's rectangle with a sprite, nine-sliced when that has a border, or with its plain colour. It
+// shows nothing after `SetSprite(nullptr)`, or while it is to cover or to preserve an aspect and has no
+// sprite.
 //
 // Fields: sprite, color, material; preserveAspect (fits inside the rectangle); cover (fills it without
 // distortion, cutting off what sticks out); borderScale (the size of the slices' margins: 1 under a canvas,
