@@ -1,53 +1,9 @@
 #pragma once
 
+#include "device/system_language.h"
+
 namespace ribbon {
 
-// Downloaded documents name languages by these numbers.
-enum class SystemLanguage {
-  Afrikaans,
-  Arabic,
-  Basque,
-  Belarusian,
-  Bulgarian,
-  Catalan,
-  Chinese,
-  Czech,
-  Danish,
-  Dutch,
-  English,
-  Estonian,
-  Faroese,
-  Finnish,
-  French,
-  German,
-  Greek,
-  Hebrew,
-  Hungarian,
-  Icelandic,
-  Indonesian,
-  Italian,
-  Japanese,
-  Korean,
-  Latvian,
-  Lithuanian,
-  Norwegian,
-  Polish,
-  Portuguese,
-  Romanian,
-  Russian,
-  SerboCroatian,
-  Slovak,
-  Slovenian,
-  Spanish,
-  Swedish,
-  Thai,
-  Turkish,
-  Ukrainian,
-  Vietnamese,
-  ChineseSimplified,
-  ChineseTraditional,
-  Hindi,
-  Unknown,
-};
+using device::SystemLanguage;
 
 }  // namespace ribbon

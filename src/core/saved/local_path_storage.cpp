@@ -1,0 +1,96 @@
+#include "core/saved/local_path_storage.h"
+
+#include <algorithm>
+
+#include "core/platform/market_settings.h"
+#include "core/platform/server_path_storage.h"
+#include "core/saved/state_files.h"
+#include "engine/base/files.h"
+#include "engine/net/url.h"
+
+namespace ribbon {
+
+namespace {
+
+[[noreturn]] void Refuse(const std::string& text, const std::string& reason) {
+  throw ArgumentError("no local file for \"" + text + "\": it " + reason);
+}
+
+// The pieces of a path to a file inside some folder, with "." and ".." resolved.
+std::vector<std::string> PiecesInside(const std::string& path, const std::string& source) {
+  if (path.find('\0') != std::string::npos) Refuse(source, "holds a zero byte");
+  if (path.starts_with('/')) Refuse(source, "leaves the folder");
+
+  std::vector<std::string> pieces;
+  for (std::string& piece : LocalPathStorage::SplitPath(path, EmptyPieces::Drop)) {
+    if (piece == "..") {
+      if (pieces.empty()) Refuse(source, "leaves the folder");
+      pieces.pop_back();
+    } else if (piece != ".") {
+      pieces.push_back(std::move(piece));
+    }
+  }
+  if (pieces.empty()) Refuse(source, "names no file");
+  return pieces;
+}
+
+// Also its temporary and its damaged copies, and in any case of letters, which some file systems ignore.
+bool IsStateFile(const std::string& name) {
+  return std::ranges::any_of(StateFiles::kAll, [lower = ToLower(name) + "."](std::string_view stateFile) {
+    return lower.starts_with(ToLower(stateFile) + ".");
+  });
+}
+
+std::string InDataFolder(const std::string& path, const std::string& url) {
+  const std::vector<std::string> pieces = PiecesInside(path, url);
+  if (IsStateFile(pieces.front())) Refuse(url, "names one of the player's own files");
+  return JoinPath(device::DataFolder(), LocalPathStorage::CombinePath(pieces));
+}
+
+std::string BelowBase(const std::string& url, const std::string& base) {
+  if (!url.starts_with(base)) Refuse(url, "does not begin with " + base);
+  return InDataFolder(url.substr(base.size()), url);
+}
+
+std::string Inside(const std::string& folder, const std::string& name) {
+  return JoinPath(folder, LocalPathStorage::CombinePath(PiecesInside(name, name)));
+}
+
+}  // namespace
+
+std::string LocalPathStorage::GetStreamingAssetFolderLocation(const std::string& fileName,
+                                                              const std::string& fileSpecification) {
+  const bool hasSubfolder =
+      MarketSettings::Instance()->currentBuildPlatform == PlatformEnum::IOS && !fileSpecification.empty();
+  return Inside(hasSubfolder ? Inside(device::ContentFolder(), fileSpecification) : device::ContentFolder(),
+                fileName);
+}
+
+std::string LocalPathStorage::GetAssetBundleCashLocationFromUrl(const std::string& url) {
+  return BelowBase(url, MarketSettings::Platform().GetURLAssetBundles());
+}
+
+std::string LocalPathStorage::GetContestImageCashLocationFromUrl(const std::string& url) {
+  return BelowBase(url, ServerPathStorage::Instance()->ContestPicturesUrl);
+}
+
+std::string LocalPathStorage::GetCacheLocationFromUrl(const std::string& url) {
+  const std::optional<Url> address = Url::Parse(url);
+  if (!address) Refuse(url, "is not an absolute address");
+  return InDataFolder(CombinePath(SplitPath(address->path, EmptyPieces::Drop)), url);
+}
+
+std::vector<std::string> LocalPathStorage::SplitPath(const std::string& path, EmptyPieces options) {
+  return Split(path, "/", options);
+}
+
+std::string LocalPathStorage::CombinePath(const std::vector<std::string>& components) {
+  std::string path;
+  for (const std::string& component : components) {
+    if (component.empty()) continue;
+    path = path.empty() || component.starts_with('/') ? component : JoinPath(path, component);
+  }
+  return path;
+}
+
+}  // namespace ribbon

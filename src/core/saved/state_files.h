@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "device/device.h"
+#include "device/preferences.h"
+
+namespace ribbon {
+
+// The files of the data folder that hold the player's own state.
+namespace StateFiles {
+
+inline constexpr std::string_view kDownloadRegistry = "cashedItems.json";
+inline constexpr std::string_view kUnlockedItems = "UnlockedItems.json";
+inline constexpr std::string_view kContestants = "IsSaveContestantResult.json";
+inline constexpr std::string_view kWinners = "SaveWinnersResult.json";
+inline constexpr std::string_view kContestDoll = "contestdoll.png";
+
+// No download may be stored under one of these.
+inline constexpr std::array<std::string_view, 7> kAll = {kDownloadRegistry,
+                                                         kUnlockedItems,
+                                                         kContestants,
+                                                         kWinners,
+                                                         kContestDoll,
+                                                         device::Preferences::kFileName,
+                                                         device::kDeviceIdFileName};
+
+}  // namespace StateFiles
+
+}  // namespace ribbon
