@@ -5,6 +5,7 @@
 
 #include "core/utility/text_asset.h"
 #include "engine/assets/bundle.h"
+#include "engine/base/errors.h"
 #include "engine/draw/font.h"
 #include "engine/draw/sprite.h"
 
