@@ -27,6 +27,7 @@ struct PositionsSetting {
   void DeclareFields(Fields& fields);
 };
 
+// The asset "layouts/all".
 struct PositionsSettings {
   std::shared_ptr<PositionsSetting> ratio3X4;
   std::shared_ptr<PositionsSetting> ratio9X18;

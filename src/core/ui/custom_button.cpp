@@ -30,7 +30,9 @@ Task<> CustomButton::AnimateThenAct() {
 Task<> CustomButton::ClickAnimation() {
   // In the middle of a squeeze the node's scale is not the one to return to.
   if (!_sequence.IsActive()) _normalScale = node().LocalScale();
-  _sequence = Sequence::Create().Append(TweenScale(node(), Vec3(_normalScale.x - _decrease), _time)).Append(TweenScale(node(), _normalScale, _time));
+  _sequence = Sequence::Create()
+                  .Append(TweenScale(node(), Vec3(_normalScale.x - _decrease), _time))
+                  .Append(TweenScale(node(), _normalScale, _time));
   co_await _sequence;
 }
 
