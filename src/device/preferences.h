@@ -37,6 +37,12 @@ class Preferences {
  private:
   using Value = std::variant<int, std::string>;
 
+  template <class T>
+  const T* Find(std::string_view key) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? nullptr : std::get_if<T>(&found->second);
+  }
+
   void Load();
   void Set(std::string_view key, Value value);
 

@@ -73,6 +73,9 @@ class Sequence : public Tween {
   Sequence AppendInterval(float seconds) const;
   // Skipped when the owner is gone.
   Sequence AppendCallback(Ref<Object> owner, std::function<void()> callback) const;
+
+ private:
+  Sequence Add(const Tween& step, bool joinsLast) const;
 };
 
 // The `Vec2` and single-axis forms leave the other axes to whoever else moves them.

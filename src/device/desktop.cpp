@@ -1,0 +1,54 @@
+#include "device/desktop.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/base/errors.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+
+namespace device {
+namespace {
+
+// Copies and frees a path that SDL made.
+std::string TakeFolder(char* path, std::string_view kind) {
+  const std::unique_ptr<char, void (*)(void*)> owned(path, SDL_free);
+  if (!path) throw engine::IoError(fmt::format("cannot find the {} folder: {}", kind, SDL_GetError()));
+  return std::filesystem::path(path).parent_path();  // drops the closing '/'
+}
+
+SystemLanguage UserLanguage() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* locale = SDL_getenv(variable);
+    if (locale && *locale) return LanguageOfLocale(locale);
+  }
+  return SystemLanguage::Unknown;
+}
+
+// SDL hands the address to the desktop's opener as one argument; no command line is built from it.
+void OpenInBrowser(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) engine::LogWarning(fmt::format("Cannot open the browser: {}", SDL_GetError()));
+}
+
+}  // namespace
+
+Options DesktopOptions(const std::string& dataFolder) {
+  Options options;
+  options.dataFolder = dataFolder.empty() ? TakeFolder(SDL_GetPrefPath("", "RibbonRoom"), "data")
+                                          : std::filesystem::absolute(dataFolder).string();
+  engine::CreateFolder(options.dataFolder);
+  options.contentFolder = engine::JoinPath(TakeFolder(SDL_GetBasePath(), "program's"), "content/shipped");
+  options.language = UserLanguage();
+  options.browser = OpenInBrowser;
+  return options;
+}
+
+float DisplayDpi() {
+  float dpi = 0;
+  return SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0 ? dpi : Options().screenDpi;
+}
+
+}  // namespace device

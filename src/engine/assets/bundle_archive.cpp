@@ -1,0 +1,114 @@
+#include "engine/assets/bundle_archive.h"
+
+#include <fmt/core.h>
+#include <zip.h>
+
+#include "engine/base/files.h"
+#include "engine/base/strings.h"
+#include "engine/tasks/waits.h"
+
+namespace engine {
+namespace {
+
+constexpr zip_int64_t kMaxEntries = 10'000;
+// Unpacked sizes.
+constexpr zip_uint64_t kMaxEntryBytes = 64 << 20;
+constexpr zip_uint64_t kMaxTotalBytes = 256 << 20;
+
+class ZipSource final : public BundleSource {
+ public:
+  ZipSource(std::string name, std::string bytes) : _name(std::move(name)), _bytes(std::move(bytes)) {
+    OpenArchive();
+    ReadContents();
+  }
+
+  bool Has(std::string_view entry) const override { return _entries.contains(ToLower(entry)); }
+
+  std::string Read(std::string_view name) const override {
+    const auto found = _entries.find(ToLower(name));
+    if (found == _entries.end()) throw KeyNotFoundError(fmt::format("{}: there is no entry {}", _name, name));
+    const Entry& entry = found->second;
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(_archive.get(), entry.index, 0),
+                                                                 zip_fclose);
+    if (!file) Fail(fmt::format("cannot open {}: {}", name, zip_strerror(_archive.get())));
+
+    // The checksum is tested at the end of the data, so one more read must find that end.
+    std::string bytes(entry.size, '\0');
+    char extra = 0;
+    if (std::cmp_not_equal(zip_fread(file.get(), bytes.data(), bytes.size()), bytes.size()) ||
+        zip_fread(file.get(), &extra, 1) != 0) {
+      Fail(fmt::format("{} is damaged", name));
+    }
+    return bytes;
+  }
+
+  std::vector<std::string> Entries() const override {
+    std::vector<std::string> names;
+    for (const auto& [key, entry] : _entries) names.push_back(entry.name);
+    return names;
+  }
+
+ private:
+  struct Entry {
+    std::string name;
+    zip_uint64_t index;
+    zip_uint64_t size;
+  };
+
+  [[noreturn]] void Fail(std::string_view reason) const { throw FormatError(fmt::format("{}: {}", _name, reason)); }
+
+  void OpenArchive() {
+    // The library would take this for a new, empty archive.
+    if (_bytes.empty()) Fail("the bundle is empty");
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(_bytes.data(), _bytes.size(), 0, &error);
+    if (source) _archive.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    if (_archive) return;
+    zip_source_free(source);
+    Fail("not a bundle: " + reason);
+  }
+
+  void ReadContents() {
+    const zip_int64_t count = zip_get_num_entries(_archive.get(), 0);
+    if (count > kMaxEntries) Fail("too many entries");
+    zip_uint64_t total = 0;
+    for (zip_uint64_t index = 0; std::cmp_less(index, count); ++index) {
+      zip_stat_t status;
+      if (zip_stat_index(_archive.get(), index, 0, &status) != 0) Fail(zip_strerror(_archive.get()));
+      const std::string name = status.name;
+      if (name.ends_with('/')) continue;
+      if (status.size > kMaxEntryBytes) Fail(name + " is too large");
+      total += status.size;
+      if (total > kMaxTotalBytes) Fail("the bundle is too large");
+      if (!_entries.try_emplace(ToLower(name), Entry{name, index, status.size}).second) Fail(name + " occurs twice");
+    }
+  }
+
+  std::string _name;
+  std::string _bytes;
+  std::unique_ptr<zip_t, void (*)(zip_t*)> _archive{nullptr, zip_discard};
+  std::map<std::string, Entry> _entries;  // by lower-case name
+};
+
+}  // namespace
+
+std::shared_ptr<Bundle> OpenBundle(std::string name, std::string bytes) {
+  auto source = std::make_unique<ZipSource>(name, std::move(bytes));
+  return std::make_shared<Bundle>(std::move(name), std::move(source));
+}
+
+std::shared_ptr<Bundle> OpenBundleFile(const std::string& path) { return OpenBundle(path, ReadFile(path)); }
+
+Task<std::shared_ptr<Bundle>> OpenBundleFileAsync(std::string path) {
+  co_await NextFrame();
+  co_return OpenBundleFile(path);
+}
+
+void VerifyBundle(const Bundle& bundle) {
+  for (const std::string& entry : bundle.Source().Entries()) bundle.Source().Read(entry);
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/net/http.h"
+
+#include <chrono>
+
+#include "engine/base/run_state.h"
+#include "engine/net/curl_transfer.h"
+
+namespace engine {
+namespace {
+
+using detail::CurlTransfer;
+
+constexpr char kAborted[] = "Request aborted";
+
+// The transfers of this run, and the connections that they share.
+class Network {
+ public:
+  Network() = default;
+  Network(const Network&) = delete;
+  Network& operator=(const Network&) = delete;
+  ~Network() {
+    for (const auto& transfer : InFlight()) transfer->Fail(kAborted);
+    if (!_multi) return;
+    curl_multi_cleanup(_multi);
+    curl_global_cleanup();
+  }
+
+  std::shared_ptr<CurlTransfer> Send(HttpRequest request) {
+    if (!_multi) {
+      curl_global_init(CURL_GLOBAL_DEFAULT);
+      _multi = curl_multi_init();
+    }
+    auto transfer = std::make_shared<CurlTransfer>(_multi, std::move(request));
+    _transfers.push_back(transfer);
+    return transfer;
+  }
+
+  std::vector<std::shared_ptr<CurlTransfer>> InFlight() {
+    std::erase_if(_transfers, [](const auto& transfer) { return transfer.expired() || transfer.lock()->IsDone(); });
+    return {_transfers.begin(), _transfers.end()};
+  }
+
+  // Moves what can be moved without waiting. False when nothing is in flight afterwards.
+  bool Pump() {
+    if (InFlight().empty()) return false;
+    int running = 0;
+    curl_multi_perform(_multi, &running);
+    int queued = 0;
+    while (const CURLMsg* message = curl_multi_info_read(_multi, &queued)) {
+      if (message->msg == CURLMSG_DONE) CurlTransfer::Of(message->easy_handle).Finish(message->data.result);
+    }
+    return running > 0;
+  }
+
+  void WaitForActivity(int milliseconds) { curl_multi_poll(_multi, nullptr, 0, milliseconds, nullptr); }
+
+ private:
+  CURLM* _multi = nullptr;
+  std::vector<std::weak_ptr<CurlTransfer>> _transfers;
+};
+
+}  // namespace
+
+bool HttpTransfer::IsDone() const { return _transfer->IsDone(); }
+
+const HttpResponse& HttpTransfer::Response() const { return _transfer->Response(); }
+
+void HttpTransfer::Abort() const {
+  if (!IsDone()) _transfer->Fail(kAborted);
+}
+
+HttpTransfer::Awaiter HttpTransfer::operator co_await() const {
+  return {Until([transfer = _transfer.get()] { return transfer->IsDone(); }), *this};
+}
+
+HttpTransfer SendHttp(HttpRequest request) { return HttpTransfer(RunState<Network>().Send(std::move(request))); }
+
+void UpdateTransfers() {
+  Network& network = RunState<Network>();
+  network.Pump();
+  for (const auto& transfer : network.InFlight()) transfer->CheckTimeout();
+}
+
+void WaitForTransfers(int milliseconds) {
+  using std::chrono::steady_clock;
+  const auto deadline = steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  Network& network = RunState<Network>();
+  while (network.Pump()) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now()).count();
+    if (left <= 0) return;
+    network.WaitForActivity(static_cast<int>(left));
+  }
+}
+
+}  // namespace engine
