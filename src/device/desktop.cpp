@@ -30,7 +30,8 @@ SystemLanguage UserLanguage() {
 
 // SDL hands the address to the desktop's opener as one argument; no command line is built from it.
 void OpenInBrowser(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) engine::LogWarning(fmt::format("Cannot open the browser: {}", SDL_GetError()));
+  if (SDL_OpenURL(url.c_str()) != 0)
+    engine::LogWarning(fmt::format("Cannot open the browser: {}", SDL_GetError()));
 }
 
 }  // namespace

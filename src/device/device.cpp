@@ -30,7 +30,8 @@ std::string NewId() {
 std::string KeptId(const std::string& path) {
   std::string id = NewId();
   engine::RunLogged([&] {
-    const std::string kept = engine::FileExists(path) ? std::string(engine::Trim(engine::ReadFile(path))) : "";
+    const std::string kept =
+        engine::FileExists(path) ? std::string(engine::Trim(engine::ReadFile(path))) : "";
     if (kept.size() == kIdLength) {
       id = kept;
     } else {
@@ -57,8 +58,9 @@ const std::string& ProductName() { return CurrentOptions().productName; }
 const std::string& DeviceId() {
   Options& options = engine::RunState<Options>();
   if (options.deviceId.empty()) {
-    options.deviceId =
-        options.dataFolder.empty() ? NewId() : KeptId(engine::JoinPath(options.dataFolder, kDeviceIdFileName));
+    options.deviceId = options.dataFolder.empty()
+                           ? NewId()
+                           : KeptId(engine::JoinPath(options.dataFolder, kDeviceIdFileName));
   }
   return options.deviceId;
 }

@@ -27,7 +27,8 @@ SystemLanguage LanguageOfLocale(std::string_view locale) {
   if (code == "nb" || code == "nn") return SystemLanguage::Norwegian;
   if (code == "hr" || code == "bs") return SystemLanguage::SerboCroatian;
   const auto found = std::ranges::find(kCodes, code);
-  return found == kCodes.end() ? SystemLanguage::Unknown : static_cast<SystemLanguage>(found - kCodes.begin());
+  return found == kCodes.end() ? SystemLanguage::Unknown
+                               : static_cast<SystemLanguage>(found - kCodes.begin());
 }
 
 }  // namespace device

@@ -8,9 +8,11 @@
 #include "engine/draw/renderer.h"
 #include "engine/draw/screen.h"
 #include "engine/input/pointer.h"
+#include "engine/net/http.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/clock.h"
 #include "engine/tasks/scheduler.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 namespace {
@@ -48,6 +50,9 @@ void Engine::Step(float seconds, Drawing drawing) {
     RunTasks(Phase::FixedStep);
   }
   world.RunStarts();
+  // Before the tasks, so that one which awaits a tween or a transfer goes on in the frame that ends it.
+  UpdateTransfers();
+  UpdateTweens();
   RunTasks(Phase::Update);
   world.RunUpdates();
   // What was made during the update is set up before it is first drawn.

@@ -2,7 +2,15 @@
 
 #include <cmath>
 
+#include "engine/net/http.h"
+
 namespace support {
+namespace {
+
+// Long enough for a busy machine to answer within a time-out, short enough to sit through a stalled server.
+constexpr int kNetworkMillisPerFrame = 6;
+
+}  // namespace
 
 EngineTest::EngineTest() {
   _previousSink = engine::SetLogSink([this](engine::LogLevel level, std::string_view text) {
@@ -24,7 +32,10 @@ void EngineTest::RestartEngine(const engine::EngineOptions& options) {
 }
 
 void EngineTest::Step(int frames) {
-  for (int i = 0; i < frames; ++i) _engine->Step(kFrame);
+  for (int i = 0; i < frames; ++i) {
+    engine::WaitForTransfers(kNetworkMillisPerFrame);
+    _engine->Step(kFrame);
+  }
 }
 
 void EngineTest::StepSeconds(double seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }

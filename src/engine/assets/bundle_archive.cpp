@@ -28,8 +28,8 @@ class ZipSource final : public BundleSource {
     const auto found = _entries.find(ToLower(name));
     if (found == _entries.end()) throw KeyNotFoundError(fmt::format("{}: there is no entry {}", _name, name));
     const Entry& entry = found->second;
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(_archive.get(), entry.index, 0),
-                                                                 zip_fclose);
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
+        zip_fopen_index(_archive.get(), entry.index, 0), zip_fclose);
     if (!file) Fail(fmt::format("cannot open {}: {}", name, zip_strerror(_archive.get())));
 
     // The checksum is tested at the end of the data, so one more read must find that end.
@@ -55,7 +55,9 @@ class ZipSource final : public BundleSource {
     zip_uint64_t size;
   };
 
-  [[noreturn]] void Fail(std::string_view reason) const { throw FormatError(fmt::format("{}: {}", _name, reason)); }
+  [[noreturn]] void Fail(std::string_view reason) const {
+    throw FormatError(fmt::format("{}: {}", _name, reason));
+  }
 
   void OpenArchive() {
     // The library would take this for a new, empty archive.
@@ -83,7 +85,8 @@ class ZipSource final : public BundleSource {
       if (status.size > kMaxEntryBytes) Fail(name + " is too large");
       total += status.size;
       if (total > kMaxTotalBytes) Fail("the bundle is too large");
-      if (!_entries.try_emplace(ToLower(name), Entry{name, index, status.size}).second) Fail(name + " occurs twice");
+      if (!_entries.try_emplace(ToLower(name), Entry{name, index, status.size}).second)
+        Fail(name + " occurs twice");
     }
   }
 

@@ -32,12 +32,15 @@ void AudioSource::Play() {
   Begin(_clip, 1, false);
 }
 
-void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume) { Begin(clip, volume, true); }
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume) {
+  Begin(clip, volume, true);
+}
 
 void AudioSource::Stop() { _playbacks.clear(); }
 
 bool AudioSource::IsPlaying() const {
-  return std::ranges::any_of(_playbacks, [](const Playback& playback) { return Clock::Now() < playback.endTime; });
+  return std::ranges::any_of(_playbacks,
+                             [](const Playback& playback) { return Clock::Now() < playback.endTime; });
 }
 
 Signal<const AudioSource&, const AudioClip&>& AudioSource::ClipStarted() {

@@ -34,7 +34,8 @@ CurlTransfer::CurlTransfer(CURLM* multi, HttpRequest request)
     SetBody();
     SetHeaders();
     SetReceivers();
-    if (const CURLMcode code = curl_multi_add_handle(_multi, _handle)) throw IoError(curl_multi_strerror(code));
+    if (const CURLMcode code = curl_multi_add_handle(_multi, _handle))
+      throw IoError(curl_multi_strerror(code));
   } catch (const Error& error) {
     Fail(error.what());
   }
@@ -51,7 +52,8 @@ CurlTransfer& CurlTransfer::Of(CURL* handle) {
 void CurlTransfer::SetAddress() {
   const std::optional<Url> url = Url::Parse(_request.url);
   if (!url) throw ArgumentError("Malformed URL");
-  if (_request.isLocalFile ? url->scheme != "file" : !url->IsWeb()) throw ArgumentError("Unsupported protocol");
+  if (_request.isLocalFile ? url->scheme != "file" : !url->IsWeb())
+    throw ArgumentError("Unsupported protocol");
   curl_easy_setopt(_handle, CURLOPT_URL, url->absolute.c_str());
   curl_easy_setopt(_handle, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(_handle, CURLOPT_MAXREDIRS, kMaxRedirects);
@@ -94,7 +96,8 @@ void CurlTransfer::SetHeaders() {
   if (_request.method == HttpMethod::Put) lines["content-type"] = "Content-Type: application/octet-stream";
   for (const auto& [name, value] : _request.headers) {
     const std::string line = fmt::format("{}: {}", name, value);
-    if (line.find_first_of("\r\n") != std::string::npos) throw ArgumentError("A header contains a line break");
+    if (line.find_first_of("\r\n") != std::string::npos)
+      throw ArgumentError("A header contains a line break");
     lines[ToLower(name)] = line;
   }
   for (const auto& [name, line] : lines) _headerLines = curl_slist_append(_headerLines, line.c_str());

@@ -11,7 +11,8 @@ namespace engine::detail {
 // One request and its answer on a curl handle.
 class CurlTransfer {
  public:
-  // Joins `multi`, or is done at once when the request cannot be sent. It must be done or gone before `multi`.
+  // Joins `multi`, or is done at once when the request cannot be sent. It must be done or gone before
+  // `multi`.
   CurlTransfer(CURLM* multi, HttpRequest request);
   CurlTransfer(const CurlTransfer&) = delete;
   CurlTransfer& operator=(const CurlTransfer&) = delete;

@@ -36,7 +36,8 @@ class Network {
   }
 
   std::vector<std::shared_ptr<CurlTransfer>> InFlight() {
-    std::erase_if(_transfers, [](const auto& transfer) { return transfer.expired() || transfer.lock()->IsDone(); });
+    std::erase_if(_transfers,
+                  [](const auto& transfer) { return transfer.expired() || transfer.lock()->IsDone(); });
     return {_transfers.begin(), _transfers.end()};
   }
 
@@ -73,7 +74,9 @@ HttpTransfer::Awaiter HttpTransfer::operator co_await() const {
   return {Until([transfer = _transfer.get()] { return transfer->IsDone(); }), *this};
 }
 
-HttpTransfer SendHttp(HttpRequest request) { return HttpTransfer(RunState<Network>().Send(std::move(request))); }
+HttpTransfer SendHttp(HttpRequest request) {
+  return HttpTransfer(RunState<Network>().Send(std::move(request)));
+}
 
 void UpdateTransfers() {
   Network& network = RunState<Network>();

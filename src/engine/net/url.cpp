@@ -51,7 +51,8 @@ std::string UrlEncode(std::string_view text) {
 std::string UrlDecode(std::string_view text) {
   if (text.empty()) return {};
   int length = 0;
-  char* decoded = curl_easy_unescape(nullptr, std::string(text).c_str(), static_cast<int>(text.size()), &length);
+  char* decoded =
+      curl_easy_unescape(nullptr, std::string(text).c_str(), static_cast<int>(text.size()), &length);
   return Take(decoded, length);
 }
 

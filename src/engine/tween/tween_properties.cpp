@@ -30,7 +30,8 @@ Tween Start(detail::TweenedProperty property, vec4 end, float seconds) {
 }
 
 // Drives the axes that are 1 in `axes`.
-Tween TweenAxes(Node& node, NodeVector vector, Vec3 axes, Vec3 end, float seconds, bool takesShortestTurn = false) {
+Tween TweenAxes(Node& node, NodeVector vector, Vec3 axes, Vec3 end, float seconds,
+                bool takesShortestTurn = false) {
   const auto get = [&node, vector, axes] { return vec4((node.*vector.get)() * axes, 0); };
   const auto set = [&node, vector, axes](vec4 value) {
     (node.*vector.set)(Vec3(value) + (node.*vector.get)() * (kXYZ - axes));
@@ -40,23 +41,37 @@ Tween TweenAxes(Node& node, NodeVector vector, Vec3 axes, Vec3 end, float second
 
 }  // namespace
 
-Tween TweenMove(Node& node, Vec3 end, float seconds) { return TweenAxes(node, kPosition, kXYZ, end, seconds); }
+Tween TweenMove(Node& node, Vec3 end, float seconds) {
+  return TweenAxes(node, kPosition, kXYZ, end, seconds);
+}
 
-Tween TweenMove(Node& node, Vec2 end, float seconds) { return TweenAxes(node, kPosition, kXY, Vec3(end, 0), seconds); }
+Tween TweenMove(Node& node, Vec2 end, float seconds) {
+  return TweenAxes(node, kPosition, kXY, Vec3(end, 0), seconds);
+}
 
-Tween TweenMoveX(Node& node, float end, float seconds) { return TweenAxes(node, kPosition, kX, Vec3(end), seconds); }
+Tween TweenMoveX(Node& node, float end, float seconds) {
+  return TweenAxes(node, kPosition, kX, Vec3(end), seconds);
+}
 
-Tween TweenMoveY(Node& node, float end, float seconds) { return TweenAxes(node, kPosition, kY, Vec3(end), seconds); }
+Tween TweenMoveY(Node& node, float end, float seconds) {
+  return TweenAxes(node, kPosition, kY, Vec3(end), seconds);
+}
 
-Tween TweenLocalMove(Node& node, Vec3 end, float seconds) { return TweenAxes(node, kLocalPosition, kXYZ, end, seconds); }
+Tween TweenLocalMove(Node& node, Vec3 end, float seconds) {
+  return TweenAxes(node, kLocalPosition, kXYZ, end, seconds);
+}
 
 Tween TweenLocalMove(Node& node, Vec2 end, float seconds) {
   return TweenAxes(node, kLocalPosition, kXY, Vec3(end, 0), seconds);
 }
 
-Tween TweenLocalMoveX(Node& node, float end, float seconds) { return TweenAxes(node, kLocalPosition, kX, Vec3(end), seconds); }
+Tween TweenLocalMoveX(Node& node, float end, float seconds) {
+  return TweenAxes(node, kLocalPosition, kX, Vec3(end), seconds);
+}
 
-Tween TweenLocalMoveY(Node& node, float end, float seconds) { return TweenAxes(node, kLocalPosition, kY, Vec3(end), seconds); }
+Tween TweenLocalMoveY(Node& node, float end, float seconds) {
+  return TweenAxes(node, kLocalPosition, kY, Vec3(end), seconds);
+}
 
 Tween TweenAnchoredMove(Node& node, Vec2 end, float seconds) {
   return Start({&node, [&node] { return vec4(node.AnchoredPosition(), 0, 0); },
@@ -66,7 +81,9 @@ Tween TweenAnchoredMove(Node& node, Vec2 end, float seconds) {
 
 Tween TweenScale(Node& node, Vec3 end, float seconds) { return TweenAxes(node, kScale, kXYZ, end, seconds); }
 
-Tween TweenScale(Node& node, float end, float seconds) { return TweenAxes(node, kScale, kXY, Vec3(end), seconds); }
+Tween TweenScale(Node& node, float end, float seconds) {
+  return TweenAxes(node, kScale, kXY, Vec3(end), seconds);
+}
 
 Tween TweenRotate(Node& node, Vec3 degrees, float seconds, RotateMode mode) {
   return TweenAxes(node, kRotation, kXYZ, degrees, seconds, mode == RotateMode::ShortestWay);
@@ -78,8 +95,8 @@ Tween TweenLocalRotate(Node& node, Vec3 degrees, float seconds, RotateMode mode)
 
 Tween TweenFade(Renderer& renderer, float alpha, float seconds) {
   return TweenFloat(
-      &renderer, [&renderer] { return renderer.GetColor().a; }, [&renderer](float value) { renderer.SetAlpha(value); },
-      alpha, seconds);
+      &renderer, [&renderer] { return renderer.GetColor().a; },
+      [&renderer](float value) { renderer.SetAlpha(value); }, alpha, seconds);
 }
 
 Tween TweenColor(Renderer& renderer, Color end, float seconds) {

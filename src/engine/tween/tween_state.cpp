@@ -75,7 +75,8 @@ void PropertyTween::TakeStartValue() {
     _end += start;
   } else if (_property.takesShortestTurn) {
     // Whole turns are taken off the start, so that the end is exactly the angle asked for.
-    for (int axis = 0; axis < 3; ++axis) start[axis] = _end[axis] - std::remainder(_end[axis] - start[axis], 360.f);
+    for (int axis = 0; axis < 3; ++axis)
+      start[axis] = _end[axis] - std::remainder(_end[axis] - start[axis], 360.f);
   }
   if (isSpeedBased && _duration > 0) _duration = glm::distance(start, _end) / _duration;
   _start = start;
@@ -88,8 +89,8 @@ void SequenceTween::Add(std::shared_ptr<TweenState> step, bool joinsLast) {
 }
 
 bool SequenceTween::HasLostTarget() const {
-  return std::ranges::any_of(_groups,
-                             [](const Group& group) { return std::ranges::any_of(group, &TweenState::IsOrphaned); });
+  return std::ranges::any_of(
+      _groups, [](const Group& group) { return std::ranges::any_of(group, &TweenState::IsOrphaned); });
 }
 
 void SequenceTween::BeginPass(bool isBackward) {

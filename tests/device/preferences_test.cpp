@@ -1,0 +1,84 @@
+#include "device/preferences.h"
+
+#include <filesystem>
+
+#include "device/lifecycle.h"
+#include "engine/base/files.h"
+#include "support/device_test.h"
+
+namespace device {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class PreferenceStore : public support::DeviceTest {
+ protected:
+  static Preferences& Store() { return Preferences::Current(); }
+  Preferences OnDisk() const { return Preferences(_path); }
+
+  std::string _path = dataFolder.PathOf(Preferences::kFileName);
+};
+
+TEST_F(PreferenceStore, ChangesReachTheDiskOnSaveOnPauseAndAtTheEnd) {
+  Store().SetInt("music", -1);
+  Store().SetString("name", "Мира \"ミラ\"");
+  Store().SetString("bytes", "\xff");
+  EXPECT_FALSE(engine::FileExists(_path));
+  EXPECT_TRUE(Store().Save());
+  EXPECT_EQ(OnDisk().GetInt("music"), -1);
+
+  Store().DeleteKey("music");
+  Lifecycle::Current().SetPaused(true);
+  EXPECT_FALSE(OnDisk().HasKey("music"));
+
+  Store().SetInt("late", 3);
+  RestartDevice();
+  EXPECT_EQ(Store().GetInt("late"), 3);
+  EXPECT_EQ(Store().GetString("name"), "Мира \"ミラ\"");
+  EXPECT_EQ(Store().GetInt("name", 7), 7);
+  EXPECT_EQ(Store().GetString("late", "other type"), "other type");
+}
+
+TEST_F(PreferenceStore, AWriteFailingAtAnyStepLeavesTheOldFile) {
+  Store().SetInt("age", 1);
+  Store().Save();
+  const std::string old = engine::ReadFile(_path);
+  Store().SetInt("age", 2);
+
+  int failingStep = 0;
+  for (;; ++failingStep) {
+    engine::SetWriteFault([&, step = 0](const std::string&) mutable {
+      EXPECT_EQ(engine::ReadFile(_path), old) << "a crash here would damage the file";
+      return step++ == failingStep;
+    });
+    if (Store().Save()) break;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(_path)));
+    EXPECT_EQ(engine::ReadFile(_path), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.Path()), {}), 1);
+  }
+  engine::SetWriteFault({});
+  EXPECT_GE(failingStep, 4);
+  EXPECT_EQ(OnDisk().GetInt("age"), 2);
+}
+
+TEST_F(PreferenceStore, ADamagedFileIsLoggedAndKeptAside) {
+  const std::vector<std::string> damaged = {"",
+                                            R"({"a": 1, "b)",
+                                            "[1]",
+                                            R"({"a": 1, "b": 0.5})",
+                                            R"({"a": 4294967296})",
+                                            std::string(100'000, '[')};
+  for (std::size_t i = 0; i < damaged.size(); ++i) {
+    engine::WriteFile(_path, damaged[i]);
+    RestartDevice();
+    EXPECT_FALSE(Store().HasKey("a"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(_path)));
+    Store().SetInt("a", 2);
+    EXPECT_TRUE(Store().Save());
+    EXPECT_EQ(engine::ReadFile(_path + ".damaged" + (i == 0 ? "" : std::to_string(i + 1))), damaged[i]);
+  }
+}
+
+}  // namespace
+}  // namespace device

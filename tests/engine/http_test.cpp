@@ -1,0 +1,159 @@
+#include "engine/net/http.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
+#include "engine/base/files.h"
+#include "engine/net/url.h"
+#include "engine/scene/node.h"
+#include "engine/tasks/clock.h"
+#include "support/engine_test.h"
+#include "support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+using ::testing::HasSubstr;
+
+Task<HttpResponse> Fetch(const Object&, HttpRequest request) {
+  co_return co_await SendHttp(std::move(request));
+}
+
+void Echo(const httplib::Request& request, httplib::Response& response) {
+  std::string text = request.method + " " + request.get_header_value("Content-Type") + " " + request.body;
+  if (request.is_multipart_form_data()) {
+    text.clear();
+    for (const auto& [name, part] : request.files) text += name + "=" + part.content + ";";
+  }
+  response.set_header("X-Seen", request.get_header_value("X-Sent"));
+  response.set_content(text, "text/plain");
+}
+
+class Http : public support::EngineTest {
+ protected:
+  Http() {
+    _server.Get("/echo", Echo).Post("/echo", Echo).Put("/echo", Echo);
+    _server.Get("/redirect", [](const auto& request, auto& response) {
+      response.set_header("X-Redirect", "yes");
+      response.set_redirect(request.has_param("to") ? request.get_param_value("to") : "/redirect");
+    });
+    _server.Get("/large", [](const auto&, auto& response) { response.body = std::string(3 << 20, 'x'); });
+    _server.Get("/stall", [this](const auto&, auto&) { _isEnding.wait(false); });
+    _base = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
+    _thread = std::thread([this] { _server.listen_after_bind(); });
+    while (!_server.is_running()) std::this_thread::yield();
+  }
+
+  ~Http() override {
+    RestartEngine();  // closes the connections that the server would wait for
+    _isEnding = true;
+    _isEnding.notify_all();
+    _server.stop();
+    _thread.join();
+  }
+
+  HttpResponse Send(HttpRequest request) { return Await(Fetch(*_owner, std::move(request))); }
+
+  httplib::Server _server;
+  std::thread _thread;
+  std::atomic<bool> _isEnding = false;
+  std::string _base;
+  Ref<Node> _owner = &Node::Create("owner");
+  support::TempFolder _folder;
+};
+
+TEST_F(Http, SendsEveryMethodWithItsBodyAndHeaders) {
+  const std::string url = _base + "/echo";
+  const std::string binary("\x89P\0G", 4);
+  EXPECT_EQ(Send({.url = url}).body, "GET  ");
+  EXPECT_EQ(Send({.url = url, .method = HttpMethod::Post, .body = "a=" + UrlEncode("b &")}).body,
+            "POST application/x-www-form-urlencoded a=b%20%26");
+  EXPECT_EQ(Send({.url = url, .method = HttpMethod::Post, .form = {{"a", "1"}, {"image", binary}}}).body,
+            "a=1;image=" + binary + ";");
+  EXPECT_EQ(Send({url, HttpMethod::Put, {{"Content-Type", "application/json"}}, "{}"}).body,
+            "PUT application/json {}");
+
+  const HttpResponse head = Send({url, HttpMethod::Head, {{"X-Sent", "first"}, {"x-sent", "second"}}});
+  EXPECT_EQ(head.status, 200);
+  EXPECT_EQ(head.Header("x-SEEN"), "second");
+  EXPECT_EQ(head.body, "");
+  EXPECT_EQ(Send({.url = _base + "/large"}).body.size(), 3u << 20);
+}
+
+TEST_F(Http, TellsHttpErrorsFromNetworkErrors) {
+  const HttpResponse missing = Send({.url = _base + "/missing"});
+  EXPECT_TRUE(missing.Failed() && missing.IsHttpError() && !missing.isNetworkError);
+  EXPECT_THAT(missing.error, HasSubstr("404"));
+
+  for (const HttpRequest& request : std::vector<HttpRequest>{
+           {.url = ""},
+           {.url = "no address"},
+           {.url = "ftp://127.0.0.1/file"},
+           {.url = "http://127.0.0.1:1/"},
+           {.url = _base + "/redirect"},
+           {.url = _base + "/large", .maxResponseBytes = 1000},
+           {.url = _base + "/echo", .headers = {{"X-Sent", "a\r\nX-Other: b"}}},
+       }) {
+    const HttpResponse response = Send(request);
+    EXPECT_TRUE(response.isNetworkError && !response.error.empty() && response.body.empty()) << request.url;
+  }
+}
+
+TEST_F(Http, ReadsAFileOnlyWhenAskedToAndNeverByRedirect) {
+  const std::string path = _folder.PathOf("a #1%.txt");
+  WriteFile(path, "secret");
+  EXPECT_EQ(Send({.url = FileUrl(path), .isLocalFile = true}).body, "secret");
+  EXPECT_TRUE(Send({.url = FileUrl(path + "x"), .isLocalFile = true}).isNetworkError);
+  EXPECT_TRUE(Send({.url = FileUrl(path)}).isNetworkError);
+  WriteFile(_folder.PathOf("plain"), "secret");
+  EXPECT_THAT(Send({.url = _base + "/redirect?to=" + FileUrl(_folder.PathOf("plain"))}).error,
+              HasSubstr("\"file\""));
+
+  const HttpResponse followed = Send({.url = _base + "/redirect?to=/echo"});
+  EXPECT_EQ(followed.body, "GET  ");
+  EXPECT_EQ(followed.Header("X-Redirect"), std::nullopt);
+}
+
+TEST_F(Http, TimeOutsCountGameTime) {
+  const double start = Clock::Now();
+  const HttpTransfer unlimited = SendHttp({.url = _base + "/stall"});
+  EXPECT_EQ(Send({.url = _base + "/stall", .timeoutSeconds = 1}).error, "Request timeout");
+  EXPECT_NEAR(Clock::Now() - start, 1, 0.05);
+
+  Clock::BeginFrame(13.5f);
+  Step();
+  EXPECT_FALSE(unlimited.IsDone());
+  StepSeconds(0.6);
+  EXPECT_EQ(unlimited.Response().error, "Request timeout");
+}
+
+TEST_F(Http, ATransferEndsWithItsOwnerOrWithTheRun) {
+  const auto task = Fetch(*_owner, {.url = _base + "/stall"});
+  Step(3);
+  _owner->Destroy();
+  Step(2);
+  EXPECT_FALSE(task.IsRunning());
+  const auto start = std::chrono::steady_clock::now();
+  WaitForTransfers(10'000);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "it is still in flight";
+
+  const HttpTransfer kept = SendHttp({.url = _base + "/stall"});
+  Step();
+  RestartEngine();
+  EXPECT_TRUE(kept.IsDone() && kept.Response().isNetworkError);
+}
+
+TEST(Urls, AreParsedAndEscaped) {
+  const std::optional<Url> url = Url::Parse("HTTP://host:81/a/../b c.png?x=1");
+  ASSERT_TRUE(url && url->IsWeb());
+  EXPECT_EQ(url->absolute, "http://host:81/b%20c.png?x=1");
+  EXPECT_EQ(UrlDecode(url->path), "/b c.png");
+  EXPECT_FALSE(Url::Parse("/relative/path"));
+  EXPECT_EQ(ParseHttpDate("Sun, 06 Nov 1994 08:49:37 GMT"), 784'111'777'000);
+  EXPECT_EQ(ParseHttpDate("soon"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace engine
