@@ -15,8 +15,8 @@ void Keyframe::DeclareFields(Fields& fields) {
   fields("outTangent", outTangent);
 }
 
-AnimationCurve::AnimationCurve(const std::vector<Keyframe>& keys) : _keys(keys) {
-  std::ranges::stable_sort(_keys, {}, &Keyframe::time);
+AnimationCurve::AnimationCurve(const std::vector<Keyframe>& keys) {
+  for (const Keyframe& key : keys) AddKey(key);
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
