@@ -1,0 +1,89 @@
+#include "engine/draw/text.h"
+
+#include "engine/base/errors.h"
+#include "engine/draw/drawing_test.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Texts : public DrawingTest {
+ protected:
+  Texts() { SetResources(Bundle::FromFolder(RIBBON_CONTENT_DIR "/shipped/resources")); }
+
+  // One of its units is one pixel.
+  static Text& Label(Vec2 size, const std::string& fields) {
+    Node& node = Build(R"({"scale": 0.1, "components": {"Text": {"fontSize": 20, )" + fields + "}}}");
+    node.SetSize(size);
+    return *node.GetComponent<Text>();
+  }
+
+  // The box around the screen's pixels of one colour.
+  static PixelRect Ink(Pixel color) {
+    const auto screen = Screen::Capture();
+    PixelRect box;
+    for (int y = 0; y < screen->Height(); ++y) {
+      for (int x = 0; x < screen->Width(); ++x) {
+        if (screen->GetPixel(x, y) == color) box = box.Union({{x, y}, {x + 1, y + 1}});
+      }
+    }
+    return box;
+  }
+};
+
+TEST_F(Texts, WrapAtSpacesAndBetweenJapaneseLetters) {
+  EXPECT_THAT(Label({130, 0}, R"("text": "Выбери куклу\nto go on")").ShownLines(), ElementsAre("Выбери", "куклу", "to go on"));
+  EXPECT_THAT(Label({85, 0}, R"("text": "ようこそ。リボン")").ShownLines(), ElementsAre("ようこ", "そ。リボ", "ン"));
+}
+
+TEST_F(Texts, ShrinkRatherThanCutAWordOrOverflow) {
+  const Text& word = Label({100, 100}, R"("text": "Einstellungen")");
+  EXPECT_THAT(word.ShownLines(), ElementsAre("Einstellungen"));
+  EXPECT_THAT(word.LocalBounds().Size().x, ::testing::FloatNear(97, 3));
+  const Text& paragraph = Label({100, 40}, R"("text": "one two three four five six seven")");
+  EXPECT_LE(paragraph.LocalBounds().Size().y, 40);
+  EXPECT_LT(paragraph.ShownFontSize(), 20);
+  EXPECT_EQ(Label({100, 40}, R"("text": "one")").ShownFontSize(), 20);
+}
+
+TEST_F(Texts, AreDrawnAlignedAndOutlined) {
+  Text& text = Label({160, 160}, R"("text": "HH", "color": "#ff0000")");
+  text.SetFontSize(50);
+  const PixelRect centred = Ink(kRed);
+  EXPECT_NEAR((centred.min.x + centred.max.x) / 2, 100, 2);
+  EXPECT_NEAR((centred.min.y + centred.max.y) / 2, 100, 2);
+
+  text.SetOutline(4, {0, 0, 1});
+  EXPECT_EQ(Ink(kRed), centred);
+  EXPECT_NEAR(Ink(kBlue).min.x, centred.min.x - 4, 1);
+
+  text.SetAlignment(TextAlignment::TopRight);
+  EXPECT_NEAR(Ink(kRed).max.x, 175, 5);
+  EXPECT_NEAR(Ink(kRed).max.y, 175, 5);
+}
+
+TEST_F(Texts, AreAsSharpAfterGrowingAsIfTheyNeverHad) {
+  Text& text = Label({}, R"("text": "Ribbon")");
+  const std::vector<Pixel> before = Screen::Capture()->GetPixels();
+  for (int frame = 1; frame <= 12; ++frame) {
+    text.node().SetLocalScale(std::min(frame, 10) / 100.f);
+    Step();
+    Screen::DrawFrame();
+  }
+  EXPECT_TRUE(Screen::Capture()->GetPixels() == before);
+}
+
+TEST_F(Texts, TakeAnyBytesAtAnySize) {
+  Text& text = Label({}, R"("outlineWidth": 1e9)");
+  text.SetText(std::string("a\xff\xc3\0\xe3\x81z", 7));
+  EXPECT_THAT(text.ShownLines(), ElementsAre("a???z"));
+  text.SetFontSize(1e30f);
+  Screen::DrawFrame();
+  text.SetText(std::string(100'000, 'W'));
+  Screen::DrawFrame();
+  EXPECT_THROW(Font("not a font", "bad.ttf"), FormatError);
+}
+
+}  // namespace
+}  // namespace engine
