@@ -21,7 +21,8 @@ inline constexpr Pixel kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
 
 MATCHER_P(IsAbout, wanted, "") {
   const Pixel p = wanted;
-  return std::max({std::abs(arg.r - p.r), std::abs(arg.g - p.g), std::abs(arg.b - p.b), std::abs(arg.a - p.a)}) <= 3;
+  return std::max({std::abs(arg.r - p.r), std::abs(arg.g - p.g), std::abs(arg.b - p.b),
+                   std::abs(arg.a - p.a)}) <= 3;
 }
 
 // A black screen of 200 by 200 pixels, ten to a world unit.

@@ -41,7 +41,7 @@ TEST_F(Renderers, MasksClipTheirDescendantsOnly) {
     {"position": [-5, -5], "size": [2, 2], "components": {"Image": {"color": "#00ff00"}}}]})");
   EXPECT_EQ(At(0.05f, 1.05f), kRed);
   EXPECT_EQ(At(3.95f, 4.95f), kRed);
-  for (const Vec2 outside : {Vec2(-0.05f, 3), Vec2(4.05f, 3), Vec2(2, 0.95f), Vec2(2, 5.05f)}) {
+  for (const Vec2& outside : {Vec2(-0.05f, 3), Vec2(4.05f, 3), Vec2(2, 0.95f), Vec2(2, 5.05f)}) {
     EXPECT_EQ(At(outside.x, outside.y), kBlack);
   }
   EXPECT_EQ(At(-5, -5), kGreen);
@@ -63,9 +63,11 @@ TEST_F(Renderers, ACameraRendersStraightAlphaWithoutDarkEdges) {
 }
 
 TEST_F(Renderers, ImagesSliceFitAndCover) {
-  Provide({{"a.png", Picture({{kRed, kRed, kRed}, {kRed, kGreen, kRed}, {kRed, kRed, kRed}}, 10)->EncodePng()},
-           {"a.sprite.json", R"({"texture": "a.png", "rect": [0, 0, 30, 30], "border": [10, 10, 10, 10]})"}});
-  const auto image = Build(R"({"scale": 0.1, "size": [180, 60], "components": {"Image": {"sprite": "a"}}})").GetComponent<Image>();
+  Provide(
+      {{"a.png", Picture({{kRed, kRed, kRed}, {kRed, kGreen, kRed}, {kRed, kRed, kRed}}, 10)->EncodePng()},
+       {"a.sprite.json", R"({"texture": "a.png", "rect": [0, 0, 30, 30], "border": [10, 10, 10, 10]})"}});
+  const auto image = Build(R"({"scale": 0.1, "size": [180, 60], "components": {"Image": {"sprite": "a"}}})")
+                         .GetComponent<Image>();
   EXPECT_EQ(At(-8.5f, 0), kRed);
   EXPECT_EQ(At(-7, 0), kGreen);
   image->SetPreserveAspect(true);
@@ -80,8 +82,11 @@ TEST_F(Renderers, ImagesSliceFitAndCover) {
 }
 
 TEST_F(Renderers, MaterialsShineAndGrade) {
-  Provide({{"shine.asset.json", R"({"effect": "Shine", "floats": {"_Slant": 0, "_Width": 4, "_Strength": 1}})"}});
-  const auto image = Build(R"({"size": [20, 20], "components": {"Image": {"color": "#404040", "material": "shine"}}})").GetComponent<Image>();
+  Provide(
+      {{"shine.asset.json", R"({"effect": "Shine", "floats": {"_Slant": 0, "_Width": 4, "_Strength": 1}})"}});
+  const auto image =
+      Build(R"({"size": [20, 20], "components": {"Image": {"color": "#404040", "material": "shine"}}})")
+          .GetComponent<Image>();
   const auto shared = Resources().Load<Material>("shine");
   shared->SetFloat("_fld", 5);
   EXPECT_NEAR(At(5, 0).r, 128, 4);

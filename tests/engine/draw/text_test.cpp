@@ -33,8 +33,10 @@ class Texts : public DrawingTest {
 };
 
 TEST_F(Texts, WrapAtSpacesAndBetweenJapaneseLetters) {
-  EXPECT_THAT(Label({130, 0}, R"("text": "Выбери куклу\nto go on")").ShownLines(), ElementsAre("Выбери", "куклу", "to go on"));
-  EXPECT_THAT(Label({85, 0}, R"("text": "ようこそ。リボン")").ShownLines(), ElementsAre("ようこ", "そ。リボ", "ン"));
+  EXPECT_THAT(Label({130, 0}, R"("text": "Выбери куклу\nto go on")").ShownLines(),
+              ElementsAre("Выбери", "куклу", "to go on"));
+  EXPECT_THAT(Label({85, 0}, R"("text": "ようこそ。リボン")").ShownLines(),
+              ElementsAre("ようこ", "そ。リボ", "ン"));
 }
 
 TEST_F(Texts, ShrinkRatherThanCutAWordOrOverflow) {

@@ -36,7 +36,8 @@ TEST_F(Textures, HostileFilesAreRefusedByName) {
   for (std::size_t length = 0; length < png.size() - 4; ++length) files.push_back(png.substr(0, length));
   for (std::size_t length = 0; length < jpg.size(); ++length) files.push_back(jpg.substr(0, length));
   for (const std::string& file : files) {
-    EXPECT_THAT([&] { Texture::FromBytes(file, "bad.png"); }, ThrowsMessage<FormatError>(HasSubstr("bad.png")));
+    EXPECT_THAT([&] { Texture::FromBytes(file, "bad.png"); },
+                ThrowsMessage<FormatError>(HasSubstr("bad.png")));
   }
 }
 
@@ -88,7 +89,8 @@ TEST_F(Textures, AtlasSpritesKeepTheirPlaceAfterTrimming) {
   Provide({{"ui.png", Picture({{{}, {}, {}}, {{}, {}, {}}, {{}, kRed, {}}, {{}, {}, {}}}, 10)->EncodePng()},
            {"ui.atlas.json", R"({"sprites": [{"name": "Dot", "texture": "ui.png", "rect": [10, 10, 10, 10],
               "size": [40, 40], "offset": [30, 0], "pivot": [20, 30], "pixelsPerUnit": 10}]})"}});
-  const auto sprite = Build(R"({"components": {"SpriteRenderer": {"sprite": "ui/dot"}}})").GetComponent<SpriteRenderer>();
+  const auto sprite =
+      Build(R"({"components": {"SpriteRenderer": {"sprite": "ui/dot"}}})").GetComponent<SpriteRenderer>();
   EXPECT_EQ(sprite->Bounds().min, Vec2(-2, -1));
   EXPECT_EQ(sprite->Bounds().max, Vec2(2, 3));
   EXPECT_EQ(At(1.5f, 2.5f), kRed);
@@ -107,8 +109,10 @@ TEST_F(Textures, HostileSpritesAreRefusedByName) {
        {R"("rect": [0, 0, 9, 8])", R"("rect": [-1, 0, 4, 4])", R"("rect": [0, 0, 0, 4])", R"("rect": [0, 0])",
         R"("rect": [0, 0, 8, 8], "size": [1e30, 8])", R"("rect": [0, 0, 8, 8], "offset": [1, 0])",
         R"("rect": [0, 0, 8, 8], "pixelsPerUnit": 0)", R"("rect": [0, 0, 8, 8], "border": [5, 0, 5, 0])"}) {
-    Provide({{"a.png", Picture({{kRed}}, 8)->EncodePng()}, {"a.sprite.json", R"({"texture": "a.png", )" + fields + "}"}});
-    EXPECT_THAT([] { Resources().Load<Sprite>("a"); }, ThrowsMessage<FormatError>(HasSubstr("a.sprite.json"))) << fields;
+    Provide({{"a.png", Picture({{kRed}}, 8)->EncodePng()},
+             {"a.sprite.json", R"({"texture": "a.png", )" + fields + "}"}});
+    EXPECT_THAT([] { Resources().Load<Sprite>("a"); }, ThrowsMessage<FormatError>(HasSubstr("a.sprite.json")))
+        << fields;
   }
 }
 

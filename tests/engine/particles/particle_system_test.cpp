@@ -27,7 +27,8 @@ TEST_F(Particles, ABurstFliesFadesAndEnds) {
 }
 
 TEST_F(Particles, ALoopStartsWarmAndOutlastsStopButNotClear) {
-  ParticleSystem& system = System(R"("looping": true, "prewarm": true, "rate": 10, "lifetime": 5, "size": 0.1)");
+  ParticleSystem& system =
+      System(R"("looping": true, "prewarm": true, "rate": 10, "lifetime": 5, "size": 0.1)");
   system.SetShapeScale({12, 0, 1});
   system.Play();
   EXPECT_NEAR(system.ParticleCount(), 50, 1);
@@ -42,7 +43,8 @@ TEST_F(Particles, ALoopStartsWarmAndOutlastsStopButNotClear) {
 }
 
 TEST_F(Particles, HostileNumbersStayWithinLimits) {
-  ParticleSystem& system = System(R"("playOnAwake": true, "looping": true, "prewarm": true, "rate": 1e30, "duration": 0,
+  ParticleSystem& system =
+      System(R"("playOnAwake": true, "looping": true, "prewarm": true, "rate": 1e30, "duration": 0,
     "lifetime": 1e30, "maxParticles": 2000000000, "bursts": [{"count": 2000000000}], "speed": 1e38, "size": 1e38)");
   Step(2);
   Screen::DrawFrame();

@@ -19,14 +19,17 @@ constexpr char kFigure[] = R"({"atlas": "parts",
 class Skeletons : public DrawingTest {
  protected:
   static void ProvideFigure(const std::string& text = kFigure) {
-    Provide({{"figure.skeleton.json", text},
-             {"parts.png", Picture({{kWhite}}, 20)->EncodePng()},
-             {"parts.atlas.json", R"({"sprites": [{"name": "square", "texture": "parts.png", "rect": [0, 0, 20, 20], "pixelsPerUnit": 10}]})"}});
+    Provide(
+        {{"figure.skeleton.json", text},
+         {"parts.png", Picture({{kWhite}}, 20)->EncodePng()},
+         {"parts.atlas.json",
+          R"({"sprites": [{"name": "square", "texture": "parts.png", "rect": [0, 0, 20, 20], "pixelsPerUnit": 10}]})"}});
   }
 
   static SkeletonAnimation& Figure() {
     ProvideFigure();
-    return *Build(R"({"components": {"SkeletonAnimation": {"skeleton": "figure"}}})").GetComponent<SkeletonAnimation>();
+    return *Build(R"({"components": {"SkeletonAnimation": {"skeleton": "figure"}}})")
+                .GetComponent<SkeletonAnimation>();
   }
 };
 
@@ -100,7 +103,8 @@ TEST_F(Skeletons, HostileOnesAreRefusedByName) {
   for (const auto& [sound, faulty] : faults) {
     ProvideFigure(ReplaceAll(kFigure, sound, faulty));
     EXPECT_THAT([] { Resources().Load<SkeletonData>("figure"); },
-                ::testing::ThrowsMessage<FormatError>(::testing::HasSubstr("figure.skeleton.json"))) << faulty;
+                ::testing::ThrowsMessage<FormatError>(::testing::HasSubstr("figure.skeleton.json")))
+        << faulty;
   }
 }
 

@@ -21,7 +21,8 @@ class Windows : public support::EngineTest {
   ~Windows() override { unsetenv("SDL_VIDEODRIVER"); }
 
   static void Click(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
-    SDL_Event event{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .state = SDL_PRESSED, .x = x, .y = y}};
+    SDL_Event event{
+        .button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .state = SDL_PRESSED, .x = x, .y = y}};
     SDL_PushEvent(&event);
   }
 
