@@ -1,11 +1,14 @@
 #include "support/test_server.h"
 
 #include "core/settings/deployment_settings.h"
+#include "device/desktop.h"
 #include "engine/data/records.h"
 
 namespace support {
 
-TestServer::TestServer() : TestServer(RIBBON_SERVER_CONTENT) {}
+TestServer::TestServer() : TestServer(PackedContent()) {}
+
+std::string TestServer::PackedContent() { return device::DesktopOptions("-").contentFolder + "/../server"; }
 
 TestServer::TestServer(std::string contentFolder, int port)
     : LocalServer({.contentFolder = std::move(contentFolder), .port = port}) {}

@@ -12,6 +12,8 @@ class TestServer : public server::LocalServer {
   TestServer();
   explicit TestServer(std::string contentFolder, int port = 0);
 
+  static std::string PackedContent();
+
   // Makes this the server of the current run. Call it after each start of the engine, before making the
   // scene.
   void PointGameHere() const;

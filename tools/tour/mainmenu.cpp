@@ -1,0 +1,7 @@
+#include "tour/tour.h"
+
+namespace tour {
+
+void TourMainMenu(Tour&) {}
+
+}  // namespace tour

@@ -1,0 +1,7 @@
+#include "tour/tour.h"
+
+namespace tour {
+
+void TourWindows(Tour&) {}
+
+}  // namespace tour
