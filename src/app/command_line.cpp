@@ -15,7 +15,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
   std::optional<std::string> size;
   CLI::App app("Ribbon Room, a dress-up game", "ribbonroom");
   app.add_option("--data-dir", line.dataFolder, "Keep all of the player's files here")->type_name("DIR");
-  app.add_option("--config", line.settingsFile, "Override the settings that this file has")->type_name("FILE");
+  app.add_option("--config", line.settingsFile, "Override the settings that this file has")
+      ->type_name("FILE");
   app.add_option("--size", size, "The window's size")->type_name("WxH");
   app.add_flag("--test-scene", line.isTestScene, "Open one doll directly, to try her content");
   try {

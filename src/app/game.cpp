@@ -16,9 +16,10 @@ EngineOptions WithResources(EngineOptions options, const std::string& contentFol
 }  // namespace
 
 Game::Game(GameOptions options)
-    : _engine(WithResources(options.engine, options.device.contentFolder)), _isTestScene(options.isTestScene) {
+    : _engine(WithResources(options.engine, options.device.contentFolder)),
+      _isTestScene(options.isTestScene) {
   DeploymentSettings& settings = Deployment();
-  settings.Override(options.device.contentFolder + "/../../config/local.json");
+  settings.Override(device::ProgramFolder() + "/config/local.json");
   if (!options.settingsFile.empty()) settings.Override(options.settingsFile);
 
   options.device.packageName = settings.packageNameCrossPlatform;

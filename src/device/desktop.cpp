@@ -36,12 +36,14 @@ void OpenInBrowser(const std::string& url) {
 
 }  // namespace
 
+std::string ProgramFolder() { return TakeFolder(SDL_GetBasePath(), "program's"); }
+
 Options DesktopOptions(const std::string& dataFolder) {
   Options options;
   options.dataFolder = dataFolder.empty() ? TakeFolder(SDL_GetPrefPath("", "RibbonRoom"), "data")
                                           : std::filesystem::absolute(dataFolder).string();
   engine::CreateFolder(options.dataFolder);
-  options.contentFolder = engine::JoinPath(TakeFolder(SDL_GetBasePath(), "program's"), "content/shipped");
+  options.contentFolder = engine::JoinPath(ProgramFolder(), "content/shipped");
   options.language = UserLanguage();
   options.browser = OpenInBrowser;
   return options;

@@ -4,6 +4,9 @@
 
 namespace device {
 
+// Where the running program's file lies.
+std::string ProgramFolder();
+
 // This machine's language and browser, the content beside the program, and the user's data folder unless
 // another is given. The caller adds the settings and, once there is a window, `DisplayDpi`.
 Options DesktopOptions(const std::string& dataFolder = {});

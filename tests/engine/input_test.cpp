@@ -34,7 +34,8 @@ struct Input : support::EngineTest {
     ComponentRegistry::Current().Add<Tappable, Draggable>();
     SetResources(Bundle::FromEntries("test", {{"row.template.json", R"({"size": [400, 100],
       "components": {"Image": {"raycastTarget": true}, "Button": {}}})"}}));
-    camera = &Make(R"({"components": {"Camera": {"layers": [0]}, "PhysicsRaycaster": {}, "GraphicRaycaster": {}}})");
+    camera = &Make(
+        R"({"components": {"Camera": {"layers": [0]}, "PhysicsRaycaster": {}, "GraphicRaycaster": {}}})");
   }
 
   Node& Make(std::string_view text) { return Template::Parse(text)->Instantiate(nullptr); }
@@ -59,7 +60,7 @@ TEST_F(Input, ATapGoesToTheFrontmostShapeThatTheCameraSees) {
      "components": {"Tappable": {}, "CapsuleCollider2D": {"size": [2, 6]}}},
     {"name": "Elsewhere", "layer": 1, "order": 9, "components": {"Tappable": {}, "BoxCollider2D": {"size": [9, 9]}}},
     {"components": {"BoxCollider2D": {"size": [9, 9]}}}]})");
-  for (const Vec2 point : {Vec2(0, 0), {0.9, 0.9}, {3.9, 1.9}, {3.9, 2.9}, {0, 8}}) Tap(point.x, point.y);
+  for (const Vec2& point : {Vec2(0, 0), {0.9, 0.9}, {3.9, 1.9}, {3.9, 2.9}, {0, 8}}) Tap(point.x, point.y);
   EXPECT_THAT(heard, ElementsAre("Round tap", "Back tap", "Capsule tap", "Back tap"));
 
   heard.clear();

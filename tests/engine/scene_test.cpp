@@ -52,10 +52,11 @@ struct Scenes : support::EngineTest {
   Scenes() {
     ComponentRegistry::Current().Add<Probe>();
     SetResources(Bundle::FromEntries(
-        "test", {{"Base.template.json", R"({"scale": 2, "components": {"Probe": {"number": 1, "mood": "Merry"}},
+        "test",
+        {{"Base.template.json", R"({"scale": 2, "components": {"Probe": {"number": 1, "mood": "Merry"}},
                                              "children": [{"name": "Kept", "order": 1}]})"},
-                 {"loop.template.json", R"({"children": [{"template": "loop"}, {"template": "loop"}]})"},
-                 {"ring.asset.json", R"({"next": "ring"})"}}));
+         {"loop.template.json", R"({"children": [{"template": "loop"}, {"template": "loop"}]})"},
+         {"ring.asset.json", R"({"next": "ring"})"}}));
   }
   static Node& Make(std::string_view text) { return Template::Parse(text, "A")->Instantiate(nullptr); }
 };
@@ -155,7 +156,8 @@ struct Sample {
 };
 
 TEST_F(Scenes, RecordsIgnoreUnknownKeysAndWriteInDeclaredOrder) {
-  const auto sample = FromJson<Sample>(R"({"moods": ["Merry", 0], "extra": 1, "share": null, "name": "é"})", "s");
+  const auto sample =
+      FromJson<Sample>(R"({"moods": ["Merry", 0], "extra": 1, "share": null, "name": "é"})", "s");
   EXPECT_EQ(ToJson(sample), R"({"name":"é","share":0.1,"moods":[3,0]})");
 }
 

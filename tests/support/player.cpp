@@ -30,7 +30,8 @@ namespace {
 int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds / Player::kFrame)); }
 
 // `matched` counts the names that the node's ancestors have already supplied.
-void Collect(Node& node, const std::vector<std::string>& names, std::size_t matched, std::vector<Ref<Node>>& found) {
+void Collect(Node& node, const std::vector<std::string>& names, std::size_t matched,
+             std::vector<Ref<Node>>& found) {
   if (!node.IsActiveSelf()) return;
   if (node.Name() == names[matched]) {
     if (matched + 1 < names.size()) {
@@ -51,7 +52,9 @@ void CollectAreas(const Node& node, std::vector<Rect>& areas) {
 }  // namespace
 
 Player::Player()
-    : _server(std::make_unique<TestServer>()), _port(_server->Port()), _serverSettings(_server->SettingsOverrides()) {
+    : _server(std::make_unique<TestServer>()),
+      _port(_server->Port()),
+      _serverSettings(_server->SettingsOverrides()) {
   _previousSink = SetLogSink([this](LogLevel level, std::string_view text) {
     logLines.emplace_back(text);
     if (level == LogLevel::Error) _errors.emplace_back(text);
@@ -65,7 +68,8 @@ Player::~Player() {
 
 void Player::Launch() {
   Quit();
-  ribbon::GameOptions game{.device = device::DesktopOptions(DataFolder()), .isTestScene = options.isTestScene};
+  ribbon::GameOptions game{.device = device::DesktopOptions(DataFolder()),
+                           .isTestScene = options.isTestScene};
   game.engine.screenSize = options.screenSize;
   game.engine.randomSeed = options.seed;
   game.engine.calendarUnixMillis = options.unixMillis;
@@ -74,8 +78,8 @@ void Player::Launch() {
   _game = std::make_unique<ribbon::Game>(std::move(game));
   ReadJsonInto(ribbon::Deployment(), _serverSettings, "the server's settings");
   ReadJsonInto(ribbon::Deployment(), options.settings, "the player's settings");
-  AudioSource::ClipStarted().Connect(&_listener,
-                                     [this](const auto&, const AudioClip& clip) { playedSounds.push_back(clip.Name()); });
+  AudioSource::ClipStarted().Connect(
+      &_listener, [this](const auto&, const AudioClip& clip) { playedSounds.push_back(clip.Name()); });
   if (options.beforeScene) options.beforeScene();
   _game->LoadScene();
 }
@@ -197,6 +201,8 @@ void Player::Release() {
   Step();
 }
 
-void Player::SaveScreenshot(const std::string& pngPath) const { WriteFile(pngPath, Screen::Capture()->EncodePng()); }
+void Player::SaveScreenshot(const std::string& pngPath) const {
+  WriteFile(pngPath, Screen::Capture()->EncodePng());
+}
 
 }  // namespace support

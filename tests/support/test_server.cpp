@@ -8,7 +8,7 @@ namespace support {
 
 TestServer::TestServer() : TestServer(PackedContent()) {}
 
-std::string TestServer::PackedContent() { return device::DesktopOptions("-").contentFolder + "/../server"; }
+std::string TestServer::PackedContent() { return device::ProgramFolder() + "/content/server"; }
 
 TestServer::TestServer(std::string contentFolder, int port)
     : LocalServer({.contentFolder = std::move(contentFolder), .port = port}) {}

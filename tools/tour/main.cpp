@@ -34,8 +34,8 @@ void RemoveOldPictures(const std::string& folder, const Leg& leg) {
 
 // False when the leg broke off or logged an error.
 bool Play(const Leg& leg, const Arguments& arguments) {
-  const std::string folder =
-      fmt::format("{}/{}{}", arguments.folder, arguments.size, arguments.language == "en" ? "" : "-" + arguments.language);
+  const std::string folder = fmt::format("{}/{}{}", arguments.folder, arguments.size,
+                                         arguments.language == "en" ? "" : "-" + arguments.language);
   RemoveOldPictures(folder, leg);
   Tour tour(fmt::format("{}/{}", folder, leg.name));
   tour.options.screenSize = ribbon::ParseSize(arguments.size);
@@ -62,7 +62,8 @@ int main(int argc, char** argv) try {
   app.add_option("--out", arguments.folder, "Where the folder for the size is made");
   app.add_option("--size", arguments.size, "The screen's size, WxH");
   app.add_option("--language", arguments.language, "The device's language: en, es, de, pt, ru or ja");
-  app.add_option("--only", arguments.only, "One leg: mainmenu, windows, skincare, dressup, contest or services");
+  app.add_option("--only", arguments.only,
+                 "One leg: mainmenu, windows, skincare, dressup, contest or services");
   CLI11_PARSE(app, argc, argv);
 
   bool isGood = true;
