@@ -6,7 +6,7 @@
 namespace device::DeviceSupport {
 
 // Draws the message over the game, in place of any earlier one. The numbers are Android's: gravity 48 is the
-// top, 16 the middle and anything else the bottom, plus the horizontal bits; length 0 is 2 s and 1 is 3.5 s.
+// top, 16 the middle and anything else the bottom, always centred; length 0 is 2 s and 1 is 3.5 s.
 void showToast(const std::string& message, int gravity, int length);
 // By `Options::installedPackages`.
 bool isPackageInstalled(const std::string& packageName);
