@@ -1,7 +1,9 @@
 #include "app/components.h"
 
+#include "core/components.h"
+
 namespace ribbon {
 
-void RegisterGameComponents() {}
+void RegisterGameComponents() { RegisterCoreComponents(); }
 
 }  // namespace ribbon

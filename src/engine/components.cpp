@@ -1,5 +1,6 @@
 #include "engine/components.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/image.h"
 #include "engine/draw/rect_mask.h"
@@ -24,6 +25,7 @@ void RegisterEngineComponents() {
                SkeletonGraphic>();
   registry.Add<BoxCollider2D, CapsuleCollider2D, CircleCollider2D, PhysicsRaycaster, GraphicRaycaster>();
   registry.Add<Canvas, Button, ScrollRect, Dropdown, StackLayout>();
+  registry.Add<AudioSource>();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/components.h"
+#include "device/desktop.h"
 #include "engine/assets/bundle.h"
 #include "engine/scene/template.h"
 #include "support/device_test.h"
@@ -12,8 +13,9 @@ class CoreSceneTest : public support::DeviceTest {
  protected:
   // A new run, without any object yet.
   void Restart(Vec2i screenSize = {540, 960}) {
-    RestartDevice(
-        {.resourcesFolder = RIBBON_SHIPPED_CONTENT "/resources", .randomSeed = 1, .screenSize = screenSize});
+    RestartDevice({.resourcesFolder = device::DesktopOptions(dataFolder.Path()).contentFolder + "/resources",
+                   .randomSeed = 1,
+                   .screenSize = screenSize});
     RegisterCoreComponents();
   }
 
