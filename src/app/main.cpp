@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "device/desktop.h"
 #include "device/lifecycle.h"
+#include "engine/audio/sound_device.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ void Play(const ribbon::CommandLine& line) {
                               .isTestScene = line.isTestScene};
   options.engine.window = {.title = options.device.productName, .icon = "icon", .size = line.size};
   ribbon::Game game(std::move(options));
+  engine::OpenSoundDevice();
   game.LoadScene();
   game.Engine().Run([](bool isPaused) { device::Lifecycle::Current().SetPaused(isPaused); });
   device::Lifecycle::Current().Quit();
