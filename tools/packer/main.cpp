@@ -13,6 +13,7 @@ struct Arguments {
   PackOptions pack;
   Path out;
   Path config;
+  Path contact_sheets;
   bool lenient = false;
 };
 
@@ -45,12 +46,14 @@ std::string Stamp(const Arguments& arguments) {
 int Run(const Arguments& arguments) {
   const Path stamp_file = arguments.out / ".stamp";
   const std::string stamp = Stamp(arguments);
-  if (std::filesystem::exists(stamp_file) && ReadFile(stamp_file) == stamp) return 0;
+  const bool with_sheets = arguments.pack.with_contact_sheets;
+  if (!with_sheets && std::filesystem::exists(stamp_file) && ReadFile(stamp_file) == stamp) return 0;
 
   const Packed packed = Pack(arguments.pack);
   for (const std::string& problem : packed.problems) {
     fmt::print(stderr, "{}: {}\n", arguments.lenient ? "warning" : "error", problem);
   }
+  for (const auto& [name, png] : packed.contact_sheets) WriteAtomically(arguments.contact_sheets / name, png);
   if (!packed.problems.empty() && !arguments.lenient) return 1;
   Mirror(packed.shipped, arguments.out / "shipped");
   Mirror(packed.server, arguments.out / "server");
@@ -79,8 +82,10 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"PlayMarket", "Amazon", "IOS"}));
   app.add_option("--cache", arguments.pack.cache,
                  "Where rendered things are kept; RIBBON_PACK_CACHE overrides it");
+  app.add_option("--contact-sheets", arguments.contact_sheets, "Also draw contact sheets, into this folder");
   app.add_flag("--lenient", arguments.lenient, "Only warn of faulty content, and pack the rest");
   CLI11_PARSE(app, argc, argv);
+  arguments.pack.with_contact_sheets = !arguments.contact_sheets.empty();
 
   try {
     if (const char* cache = std::getenv("RIBBON_PACK_CACHE"); cache && *cache) arguments.pack.cache = cache;

@@ -6,6 +6,7 @@
 #include "packer/base/zip.h"
 #include "packer/content/checks.h"
 #include "packer/content/documents.h"
+#include "packer/sheets/contact_sheets.h"
 
 namespace packer {
 
@@ -23,6 +24,7 @@ Packed Pack(const PackOptions& options) {
   });
 
   Packed packed;
+  if (options.with_contact_sheets) packed.contact_sheets = ContactSheets(content);
   packed.server =
       MakeDocuments(workshop, content, options.base_url + (options.base_url.ends_with('/') ? "" : "/"));
   for (size_t n = 0; n < archives.size(); ++n) {

@@ -11,11 +11,13 @@ struct PackOptions {
   Path cache;
   std::string base_url;
   std::string store;  // "PlayMarket", "Amazon" or "IOS"
+  bool with_contact_sheets = false;
 };
 
 struct Packed {
   Entries shipped;
   Entries server;
+  Entries contact_sheets;
   std::set<std::string> problems;  // Each is "<file>: <reason>".
 };
 

@@ -135,6 +135,8 @@ Entries MakeDocuments(const Workshop& workshop, const Content& content, const st
               [&](const Json& source) { serve("notificationConfig", Notifications(source)); });
   with_source("offers.json", [&](const Json& offers) {
     serve("crossPromo", offers);
+    // The game asks the analytics server for the offers; this file lets a static server stand in for it.
+    served["controller/GetConfigByAppName"] = served["crossPromo.json"];
     CheckOfferPictures(offers, served, base_url);
   });
   // Last, because it lists the versions of the others.

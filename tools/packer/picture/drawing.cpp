@@ -47,13 +47,6 @@ std::vector<xmlNode*> GroupsIn(xmlNode* root) {
   return groups;
 }
 
-double DensityOf(const Attributes& element, double inherited) {
-  const auto density = element.Numbers("data-density");
-  if (density.empty()) return inherited;
-  if (density[0] <= 0) throw std::runtime_error("data-density must be above zero");
-  return density[0];
-}
-
 void Require(bool done, GError* error) {
   if (done) return;
   const std::string reason = error ? error->message : "cannot be drawn";
@@ -93,12 +86,17 @@ Drawing::Drawing(Path file)
     if (const auto box = root_.Numbers("viewBox"); box.size() == 4)
       view_box_ = {box[0], box[1], box[2], box[3]};
     if (view_box_.Empty()) throw std::runtime_error("the drawing needs a viewBox");
-    density_ = DensityOf(root_, density_);
-    for (const Attributes& piece : pieces_) piece_densities_.push_back(DensityOf(piece, density_));
     if (source_.find("<text") != std::string::npos) {
       throw std::runtime_error("<text> would look different on every computer; draw the letters");
     }
   });
+}
+
+double Drawing::PixelsPerWorldUnit(PieceIndex piece) const {
+  const Attributes& owner = piece && pieces_.at(*piece).contains("data-density") ? pieces_[*piece] : root_;
+  const auto density = Blaming(file_, [&] { return owner.Numbers("data-density"); });
+  if (!density.empty() && density[0] <= 0) throw ContentError(file_, "data-density must be above zero");
+  return density.empty() ? 100 : density[0];
 }
 
 std::string Drawing::Markup(const Box& area, PieceIndex piece) const {

@@ -28,10 +28,8 @@ class Drawing {
   const Attributes& Root() const { return root_; }
   const std::vector<Attributes>& Pieces() const { return pieces_; }
   const Box& ViewBox() const { return view_box_; }
-  // A piece's own density wins over the drawing's.
-  double PixelsPerWorldUnit(PieceIndex piece = {}) const {
-    return piece ? piece_densities_.at(*piece) : density_;
-  }
+  // A piece's own `data-density` wins over the drawing's.
+  double PixelsPerWorldUnit(PieceIndex piece = {}) const;
 
   // Draws the `area` (in SVG units) at `scale` pixels per SVG unit.
   Image Render(const Box& area, double scale, PieceIndex piece = {}) const;
@@ -48,8 +46,6 @@ class Drawing {
   Attributes root_;
   std::vector<Attributes> pieces_;
   Box view_box_;
-  double density_ = 100;
-  std::vector<double> piece_densities_;
 };
 
 using DrawingPtr = std::shared_ptr<const Drawing>;

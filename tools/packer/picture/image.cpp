@@ -1,9 +1,7 @@
 #include "packer/picture/image.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
-#include <string_view>
 
 namespace packer {
 
@@ -26,29 +24,6 @@ Image::Image(cairo_surface_t* surface) : surface_(surface, cairo_surface_destroy
   if (const cairo_status_t status = cairo_surface_status(surface)) {
     throw std::runtime_error(cairo_status_to_string(status));
   }
-}
-
-Image Image::FromPng(const std::string& bytes) {
-  std::string_view rest = bytes;
-  const auto read = [](void* closure, unsigned char* data, unsigned length) {
-    auto& source = *static_cast<std::string_view*>(closure);
-    if (source.size() < length) return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(data, source.data(), length);
-    source.remove_prefix(length);
-    return CAIRO_STATUS_SUCCESS;
-  };
-  return Image(cairo_image_surface_create_from_png_stream(read, &rest));
-}
-
-std::string Image::Png() const {
-  std::string bytes;
-  const auto write = [](void* closure, const unsigned char* data, unsigned length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-  };
-  if (cairo_surface_write_to_png_stream(Surface(), write, &bytes))
-    throw std::runtime_error("cannot make a PNG");
-  return bytes;
 }
 
 uint32_t* Image::Row(int y) const {

@@ -37,6 +37,7 @@ class Image {
 
   // The smallest box around all that is not clear.
   Box Ink() const;
+  bool IsGrey() const;
   Image Cropped(const Box& box) const;
   std::string Png() const;
 

@@ -44,17 +44,18 @@ Page FillPage(std::vector<stbrp_rect>& waiting) {
 
 std::vector<Page> Arrange(const std::vector<Picture>& pictures) {
   std::vector<Page> pages;
-  std::vector<stbrp_rect> waiting;
+  std::vector<stbrp_rect> grey, colored;  // Apart, because a page of greys makes a smaller file.
   for (int index = 0; index < std::ssize(pictures); ++index) {
     const Picture& picture = pictures[index];
     const stbrp_rect place = Place(index, picture.image, kMargin);
     if (picture.alone || pictures.size() == 1 || place.w > kPageSide || place.h > kPageSide) {
       pages.push_back({{Place(index, picture.image, 0)}, 0});
     } else {
-      waiting.push_back(place);
+      (picture.image.IsGrey() ? grey : colored).push_back(place);
     }
   }
-  while (!waiting.empty()) pages.push_back(FillPage(waiting));
+  while (!grey.empty()) pages.push_back(FillPage(grey));
+  while (!colored.empty()) pages.push_back(FillPage(colored));
   return pages;
 }
 
