@@ -1,0 +1,73 @@
+#include "content/web/kept_bundles.h"
+
+#include <fmt/core.h>
+
+#include "device/device.h"
+#include "engine/assets/bundle_archive.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/net/url.h"
+#include "engine/tasks/waits.h"
+
+namespace ribbon {
+namespace {
+
+std::uint32_t Crc32(std::string_view bytes) {
+  constexpr std::uint32_t kPolynomial = 0xedb88320;
+  std::uint32_t crc = ~0u;
+  for (const unsigned char byte : bytes) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (crc & 1 ? kPolynomial : 0);
+  }
+  return ~crc;
+}
+
+enum class Check { Contents, EveryEntry };
+
+std::shared_ptr<Bundle> OpenOrRemove(const std::string& path, Check check) {
+  if (!FileExists(path)) return nullptr;
+  try {
+    std::shared_ptr<Bundle> bundle = OpenBundleFile(path);
+    if (check == Check::EveryEntry) VerifyBundle(*bundle);
+    return bundle;
+  } catch (const Error& error) {
+    LogWarning(Describe(error));
+    RunLogged([&] { RemoveFile(path); });
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<Bundle> KeptBundles::Admit(const std::string& url, const std::string& bytes, std::uint32_t version,
+                                           std::uint32_t crc) {
+  if (crc != 0 && Crc32(bytes) != crc) throw FormatError(url + " fails its checksum");
+  std::shared_ptr<Bundle> bundle = OpenBundle(url, bytes);
+  VerifyBundle(*bundle);
+  const std::string path = PathOf(url, version);
+  try {
+    WriteFile(path, bytes);
+  } catch (const IoError& error) {
+    LogError(Describe(error));
+    // The earlier download would pass for this one from now on.
+    RunLogged([&] { RemoveFile(path); });
+  }
+  return bundle;
+}
+
+Task<std::shared_ptr<Bundle>> KeptBundles::Open(std::string url, std::uint32_t version) {
+  // No load completes in the frame that began it.
+  co_await NextFrame();
+  co_return OpenOrRemove(PathOf(url, version), Check::EveryEntry);
+}
+
+bool KeptBundles::Has(const std::string& url) { return OpenOrRemove(PathOf(url), Check::Contents) != nullptr; }
+
+std::string KeptBundles::PathOf(const std::string& url, std::uint32_t version) {
+  const std::string path = Url::Parse(url).value_or(Url{}).path;
+  // Escaped and prefixed, no name can lead out of the folder.
+  const std::string name = UrlEncode(UrlDecode(path.substr(path.rfind('/') + 1)));
+  return JoinPath(device::DataFolder(), fmt::format("kept-bundles/{}-{}", version, name));
+}
+
+}  // namespace ribbon

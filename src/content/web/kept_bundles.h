@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "content/web/web_types.h"
+
+namespace ribbon {
+
+// The downloaded bundles on the device. One is known by the file name in its address, so it is still found
+// after the content server has moved.
+class KeptBundles {
+ public:
+  // Opens a download and keeps it in place of the earlier one. Throws, and keeps nothing, when it is not a whole
+  // bundle or fails a checksum other than 0.
+  static std::shared_ptr<Bundle> Admit(const std::string& url, const std::string& bytes, std::uint32_t version,
+                                       std::uint32_t crc);
+  // Null when none is kept. A damaged one is removed.
+  static Task<std::shared_ptr<Bundle>> Open(std::string url, std::uint32_t version = 0);
+  // Looks only at the table of contents.
+  static bool Has(const std::string& url);
+
+  static std::string PathOf(const std::string& url, std::uint32_t version = 0);
+};
+
+}  // namespace ribbon
