@@ -10,7 +10,8 @@
 namespace ribbon {
 
 void RegisterContentComponents() {
-  ComponentRegistry::Current().Add<DownloadManager, WebAssetLoader, WebRequestLoader, WWWLoader, LocationProvider>();
+  ComponentRegistry::Current()
+      .Add<DownloadManager, WebAssetLoader, WebRequestLoader, WWWLoader, LocationProvider>();
 }
 
 }  // namespace ribbon

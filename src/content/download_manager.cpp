@@ -50,7 +50,9 @@ DownloadManager::DownloadManager() = default;
 
 DownloadManager::~DownloadManager() = default;
 
-const MainGameConfig& DownloadManager::MainGameConfig() { return Instance()->_mainConfigLoader->MainConfig(); }
+const MainGameConfig& DownloadManager::MainGameConfig() {
+  return Instance()->_mainConfigLoader->MainConfig();
+}
 
 void DownloadManager::OnDownloadError() {
   Log("fail con");
@@ -58,7 +60,8 @@ void DownloadManager::OnDownloadError() {
 }
 
 void DownloadManager::OnSuccessDownload() {
-  RaiseIfHeard<IPopUpManager>([](IPopUpManager& windows) { windows.OnClosePopUp(PopUpName::FailConnection); });
+  RaiseIfHeard<IPopUpManager>(
+      [](IPopUpManager& windows) { windows.OnClosePopUp(PopUpName::FailConnection); });
 }
 
 void DownloadManager::Awake() {
@@ -131,8 +134,9 @@ Task<> DownloadManager::LoadText(std::string loaderName, Ref<ITextLoader> textLo
     const auto entry = std::ranges::find(entries, loaderName, &ConfigInfo::configName);
     if (entry == entries.end()) throw ArgumentError("the main configuration does not list " + loaderName);
     hasChanged = entry->isNeedDownload;
-    textLoader->Load(entry->loadPath.empty() ? MarketSettings::Platform().GetURLFromMainConfig(*entry) : entry->loadPath,
-                     hasChanged ? CachingStrategy::RemoteFirst : CachingStrategy::LocalFirst);
+    textLoader->Load(
+        entry->loadPath.empty() ? MarketSettings::Platform().GetURLFromMainConfig(*entry) : entry->loadPath,
+        hasChanged ? CachingStrategy::RemoteFirst : CachingStrategy::LocalFirst);
   });
   if (hasChanged && !textLoader->HasRefreshedCache()) _outdatedDocuments.push_back(loaderName);
 }
@@ -145,7 +149,8 @@ Task<> DownloadManager::CheckDollsToDownload() {
       co_await Logged(PlaceDoll(doll));
     } else {
       // She is in the menu already, but her content may have changed.
-      RunLogged([&] { _dollLoader->IsNeedToDownloadDoll(doll, _additionalItemsLoader->AdditionalItemsConfig()); });
+      RunLogged(
+          [&] { _dollLoader->IsNeedToDownloadDoll(doll, _additionalItemsLoader->AdditionalItemsConfig()); });
     }
   }
 }
@@ -154,7 +159,8 @@ Task<> DownloadManager::PlaceDoll(DollResources doll) {
   const AdditionalItemsConfig& items = _additionalItemsLoader->AdditionalItemsConfig();
   if (!_dollLoader->IsNeedToDownloadDoll(doll, items)) {
     Task<> adding;
-    RaiseIfHeard<IMainMenuController>([&](IMainMenuController& menu) { adding = menu.AddDoll(doll.dollName); });
+    RaiseIfHeard<IMainMenuController>(
+        [&](IMainMenuController& menu) { adding = menu.AddDoll(doll.dollName); });
     try {
       co_return co_await adding;
     } catch (const Error&) {
@@ -162,7 +168,8 @@ Task<> DownloadManager::PlaceDoll(DollResources doll) {
       if (!_dollLoader->IsNeedToDownloadDoll(doll, items)) throw;
     }
   }
-  RaiseIfHeard<IMainMenuController>([&](IMainMenuController& menu) { menu.AddLoadingDoll(doll.dollName).Forget(); });
+  RaiseIfHeard<IMainMenuController>(
+      [&](IMainMenuController& menu) { menu.AddLoadingDoll(doll.dollName).Forget(); });
   co_await NextFrame();
 }
 

@@ -20,8 +20,8 @@ struct IMainConfigLoader;
 struct INotificationConfigLoader;
 struct ITextLoader;
 
-// The download hub. As soon as it is created it fetches the documents, places the listed dolls in the main menu
-// and downloads what is missing; for the rest of the run it is where the loaders are found.
+// The download hub. As soon as it is created it fetches the documents, places the listed dolls in the main
+// menu and downloads what is missing; for the rest of the run it is where the loaders are found.
 class DownloadManager : public AbstractMonoSingleton<DownloadManager> {
  public:
   static constexpr char DollListLoaderName[] = "dollsList";

@@ -30,7 +30,8 @@ Task<> DownloadManager::MakeFirstContestRequests() {
   using Status = ContestControllerConfig;
   co_await _contestLoader->RequestServerTime();
   Ref<IContestController> controller;
-  RaiseIfHeard<IContestController>([&](IContestController& found) { controller = found.ContestControllerObj(); });
+  RaiseIfHeard<IContestController>(
+      [&](IContestController& found) { controller = found.ContestControllerObj(); });
 
   switch (const int status = controller ? controller->ContestStatus() : Status::kNoStatus) {
     case Status::kNoStatus: Log("-1"); break;

@@ -7,10 +7,8 @@
 namespace server {
 namespace {
 
-const std::string kOffersPath = "/controller/GetConfigByAppName";
-
 std::string ContentTypeOf(const std::string& path) {
-  if (path.ends_with(".json") || path == kOffersPath) return kJsonType;
+  if (path.ends_with(".json")) return kJsonType;
   if (path.ends_with(".png")) return "image/png";
   if (path.ends_with(".jpg")) return "image/jpeg";
   if (path.ends_with(".html")) return "text/html; charset=utf-8";
@@ -40,11 +38,13 @@ Handler FileRoute(std::string folder) {
 
 Handler AnalyticsRoute(std::string folder) {
   return [folder](const Request& request) {
-    if (request.method == "POST" && request.path == kOffersPath) return File(folder, kOffersPath);
+    if (request.method == "POST" && request.path == "/controller/GetConfigByAppName") {
+      return File(folder, "/crossPromo.json");
+    }
     for (const std::string report : {"ApplicationStart", "AdShow", "AdClick", "UserAction"}) {
       if (request.method == "PUT" && request.path == "/controller/" + report) return Response{};
     }
-    return FileRoute(folder)(request);
+    return NotFound();
   };
 }
 

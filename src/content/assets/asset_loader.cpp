@@ -10,7 +10,8 @@
 namespace ribbon {
 
 AssetLoader::AssetLoader()
-    : _localLoader(std::make_unique<LocalAssetLoader>()), _serverLoader(std::make_unique<AssetLoaderFromServer>()) {}
+    : _localLoader(std::make_unique<LocalAssetLoader>()),
+      _serverLoader(std::make_unique<AssetLoaderFromServer>()) {}
 
 AssetLoader::~AssetLoader() = default;
 
@@ -22,7 +23,8 @@ std::string AssetLoader::IsAlreadyCashed(const std::string& name) const {
 template <class T, class... Parent>
 Task<T> AssetLoader::GetAsset(std::string objectName, std::string additionalForCashedCheck,
                               Task<T> (ILocalAssetLoader::*localLoad)(std::string, Parent...),
-                              Task<T> (IAssetLoaderFromServer::*serverLoad)(std::string, std::string, Parent...),
+                              Task<T> (IAssetLoaderFromServer::*serverLoad)(std::string, std::string,
+                                                                            Parent...),
                               Parent... parent) {
   const std::string bundleName = objectName + additionalForCashedCheck;
   if (const std::string url = IsAlreadyCashed(bundleName); !url.empty()) {
@@ -40,19 +42,24 @@ Task<T> AssetLoader::GetAsset(std::string objectName, std::string additionalForC
 }
 
 Task<Ref<DollInMainMenu>> AssetLoader::GetInMainMenu(std::string dollName, Ref<Node> parent) {
-  return GetAsset(dollName, DollMainMenuKey, &ILocalAssetLoader::GetDollMainMenu, &IAssetLoaderFromServer::GetDollMainMenu, parent);
+  return GetAsset(dollName, DollMainMenuKey, &ILocalAssetLoader::GetDollMainMenu,
+                  &IAssetLoaderFromServer::GetDollMainMenu, parent);
 }
 
 Task<Ref<DollSkinningCare>> AssetLoader::InstantiateSkinningCareDoll(std::string dollName, Ref<Node> parent) {
-  return GetAsset(dollName, SkinningCareFolderInStreamingAsset, &ILocalAssetLoader::InstantiateSkinningCareDoll, &IAssetLoaderFromServer::InstantiateSkinningCareDoll, parent);
+  return GetAsset(dollName, SkinningCareFolderInStreamingAsset,
+                  &ILocalAssetLoader::InstantiateSkinningCareDoll,
+                  &IAssetLoaderFromServer::InstantiateSkinningCareDoll, parent);
 }
 
 Task<Ref<DollDressUp>> AssetLoader::InstantiateDressUpDoll(std::string dollName, Ref<Node> parent) {
-  return GetAsset(dollName, "dressup", &ILocalAssetLoader::InstantiateDressUpDoll, &IAssetLoaderFromServer::InstantiateDressUpDoll, parent);
+  return GetAsset(dollName, "dressup", &ILocalAssetLoader::InstantiateDressUpDoll,
+                  &IAssetLoaderFromServer::InstantiateDressUpDoll, parent);
 }
 
 Task<std::shared_ptr<Sprite>> AssetLoader::LoadBackgroundDoll(std::string backName) {
-  return GetAsset(backName, "", &ILocalAssetLoader::LoadBackgroundDoll, &IAssetLoaderFromServer::LoadBackgroundDoll);
+  return GetAsset(backName, "", &ILocalAssetLoader::LoadBackgroundDoll,
+                  &IAssetLoaderFromServer::LoadBackgroundDoll);
 }
 
 Task<Prefab<ParticleSystem>> AssetLoader::GetParticle(std::string name) {
@@ -75,19 +82,24 @@ Task<std::shared_ptr<SpriteAtlas>> AssetLoader::GetDefaultSpriteAtlasItemCategor
   return _localLoader->GetDefaultSpriteAtlasItemCategory();
 }
 
-Task<Prefab<ParticleSystem>> AssetLoader::GetDollShineParticle() { return _localLoader->GetDollShineParticle(); }
+Task<Prefab<ParticleSystem>> AssetLoader::GetDollShineParticle() {
+  return _localLoader->GetDollShineParticle();
+}
 
-Task<std::vector<std::shared_ptr<Sprite>>> AssetLoader::LoadBackgroundsDoll(std::vector<std::string> backNames) {
+Task<std::vector<std::shared_ptr<Sprite>>> AssetLoader::LoadBackgroundsDoll(
+    std::vector<std::string> backNames) {
   std::vector<std::shared_ptr<Sprite>> backgrounds;
   for (const std::string& name : backNames) backgrounds.push_back(co_await LoadBackgroundDoll(name));
   co_return backgrounds;
 }
 
-Task<std::vector<SetOfSlotOnTable>> AssetLoader::LoadSetOfSlots(std::vector<SerializableSlotsNames> slotsKeys) {
+Task<std::vector<SetOfSlotOnTable>> AssetLoader::LoadSetOfSlots(
+    std::vector<SerializableSlotsNames> slotsKeys) {
   std::vector<SetOfSlotOnTable> sets;
   for (const SerializableSlotsNames& screen : slotsKeys) {
     SetOfSlotOnTable& set = sets.emplace_back();
-    for (const std::string& name : screen.namesSlots) set.slots.push_back(co_await _localLoader->LoadToolsSlot(name));
+    for (const std::string& name : screen.namesSlots)
+      set.slots.push_back(co_await _localLoader->LoadToolsSlot(name));
   }
   co_return sets;
 }

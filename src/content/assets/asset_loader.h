@@ -19,10 +19,12 @@ struct IAssetLoader : virtual IDataSettable<SharedRegistry> {
   virtual Task<Ref<DollInMainMenu>> GetInMainMenu(std::string dollName, Ref<Node> parent) = 0;
   virtual Task<std::shared_ptr<SpriteAtlas>> GetDefaultTexturesForSkinningCareDoll() = 0;
   virtual Task<std::shared_ptr<SpriteAtlas>> GetDefaultSpriteAtlasItemCategory() = 0;
-  virtual Task<std::vector<SetOfSlotOnTable>> LoadSetOfSlots(std::vector<SerializableSlotsNames> slotsKeys) = 0;
+  virtual Task<std::vector<SetOfSlotOnTable>> LoadSetOfSlots(
+      std::vector<SerializableSlotsNames> slotsKeys) = 0;
   virtual Task<Prefab<ParticleSystem>> GetDollShineParticle() = 0;
   virtual Task<Prefab<ParticleSystem>> GetParticle(std::string name) = 0;
-  virtual Task<std::vector<std::shared_ptr<Sprite>>> LoadBackgroundsDoll(std::vector<std::string> backNames) = 0;
+  virtual Task<std::vector<std::shared_ptr<Sprite>>> LoadBackgroundsDoll(
+      std::vector<std::string> backNames) = 0;
   virtual Task<std::shared_ptr<Sprite>> LoadBackgroundDoll(std::string backName) = 0;
   virtual Task<Ref<DollSkinningCare>> InstantiateSkinningCareDoll(std::string dollName, Ref<Node> parent) = 0;
   virtual Task<Ref<DollDressUp>> InstantiateDressUpDoll(std::string dollName, Ref<Node> parent) = 0;
@@ -62,7 +64,8 @@ class AssetLoader : public IAssetLoader {
   template <class T, class... Parent>
   Task<T> GetAsset(std::string objectName, std::string additionalForCashedCheck,
                    Task<T> (ILocalAssetLoader::*localLoad)(std::string, Parent...),
-                   Task<T> (IAssetLoaderFromServer::*serverLoad)(std::string, std::string, Parent...), Parent... parent);
+                   Task<T> (IAssetLoaderFromServer::*serverLoad)(std::string, std::string, Parent...),
+                   Parent... parent);
 
   std::unique_ptr<ILocalAssetLoader> _localLoader;
   std::unique_ptr<IAssetLoaderFromServer> _serverLoader;

@@ -5,14 +5,15 @@
 #include "dressup/doll_dress_up.h"
 #include "engine/draw/sprite.h"
 #include "engine/particles/particle_system.h"
-#include "mainmenu/doll_in_main_menu.h"
+#include "mainmenu/dolls/doll_in_main_menu.h"
 #include "skincare/doll_skinning_care.h"
 
 namespace ribbon {
 
 Task<std::shared_ptr<Bundle>> AssetLoaderFromServer::GetBundle(std::string url) {
   if (std::shared_ptr<Bundle> kept = co_await KeptBundles::Open(url)) co_return kept;
-  const WebResponse response = co_await WebAssetLoader::Get(url)->AssetType(WebAssetContentType::AssetBundle).Run();
+  const WebResponse response =
+      co_await WebAssetLoader::Get(url)->AssetType(WebAssetContentType::AssetBundle).Run();
   if (response.Failed()) Log(url + " load fail");
   co_return response.bundle;
 }
@@ -23,19 +24,24 @@ Task<std::shared_ptr<T>> AssetLoaderFromServer::Take(std::string assetName, std:
   co_return bundle ? bundle->Load<T>(assetName) : nullptr;
 }
 
-Task<Ref<DollInMainMenu>> AssetLoaderFromServer::GetDollMainMenu(std::string dollName, std::string url, Ref<Node> parent) {
+Task<Ref<DollInMainMenu>> AssetLoaderFromServer::GetDollMainMenu(std::string dollName, std::string url,
+                                                                 Ref<Node> parent) {
   return InstantiateDoll<DollInMainMenu>(Take<Template>(dollName + "mainmenu", url), parent);
 }
 
-Task<Ref<DollSkinningCare>> AssetLoaderFromServer::InstantiateSkinningCareDoll(std::string dollName, std::string url, Ref<Node> parent) {
+Task<Ref<DollSkinningCare>> AssetLoaderFromServer::InstantiateSkinningCareDoll(std::string dollName,
+                                                                               std::string url,
+                                                                               Ref<Node> parent) {
   return InstantiateDoll<DollSkinningCare>(Take<Template>(dollName + "skinningcare", url), parent);
 }
 
-Task<Ref<DollDressUp>> AssetLoaderFromServer::InstantiateDressUpDoll(std::string dollName, std::string url, Ref<Node> parent) {
+Task<Ref<DollDressUp>> AssetLoaderFromServer::InstantiateDressUpDoll(std::string dollName, std::string url,
+                                                                     Ref<Node> parent) {
   return InstantiateDoll<DollDressUp>(Take<Template>(dollName + "dressup", url), parent);
 }
 
-Task<std::shared_ptr<Sprite>> AssetLoaderFromServer::LoadBackgroundDoll(std::string backName, std::string url) {
+Task<std::shared_ptr<Sprite>> AssetLoaderFromServer::LoadBackgroundDoll(std::string backName,
+                                                                        std::string url) {
   return Take<Sprite>(backName, url);
 }
 
@@ -43,10 +49,13 @@ Task<Prefab<ParticleSystem>> AssetLoaderFromServer::GetParticle(std::string name
   co_return WithComponent<ParticleSystem>(co_await Take<Template>(name, url));
 }
 
-Task<std::shared_ptr<SpriteAtlas>> AssetLoaderFromServer::GetAdditionalCategories(std::string name, std::string url) {
+Task<std::shared_ptr<SpriteAtlas>> AssetLoaderFromServer::GetAdditionalCategories(std::string name,
+                                                                                  std::string url) {
   return Take<SpriteAtlas>(name, url);
 }
 
-Task<std::shared_ptr<Bundle>> AssetLoaderFromServer::LoadPet(std::string, std::string url) { return GetBundle(url); }
+Task<std::shared_ptr<Bundle>> AssetLoaderFromServer::LoadPet(std::string, std::string url) {
+  return GetBundle(url);
+}
 
 }  // namespace ribbon

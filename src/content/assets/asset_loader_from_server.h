@@ -6,9 +6,12 @@ namespace ribbon {
 
 // Downloaded content. What cannot be had is an error for the dolls, and an empty result otherwise.
 struct IAssetLoaderFromServer : virtual Object {
-  virtual Task<Ref<DollInMainMenu>> GetDollMainMenu(std::string dollName, std::string url, Ref<Node> parent) = 0;
-  virtual Task<Ref<DollSkinningCare>> InstantiateSkinningCareDoll(std::string dollName, std::string url, Ref<Node> parent) = 0;
-  virtual Task<Ref<DollDressUp>> InstantiateDressUpDoll(std::string dollName, std::string url, Ref<Node> parent) = 0;
+  virtual Task<Ref<DollInMainMenu>> GetDollMainMenu(std::string dollName, std::string url,
+                                                    Ref<Node> parent) = 0;
+  virtual Task<Ref<DollSkinningCare>> InstantiateSkinningCareDoll(std::string dollName, std::string url,
+                                                                  Ref<Node> parent) = 0;
+  virtual Task<Ref<DollDressUp>> InstantiateDressUpDoll(std::string dollName, std::string url,
+                                                        Ref<Node> parent) = 0;
   virtual Task<std::shared_ptr<Sprite>> LoadBackgroundDoll(std::string backName, std::string url) = 0;
   virtual Task<Prefab<ParticleSystem>> GetParticle(std::string name, std::string url) = 0;
   virtual Task<std::shared_ptr<SpriteAtlas>> GetAdditionalCategories(std::string name, std::string url) = 0;
@@ -19,8 +22,10 @@ struct IAssetLoaderFromServer : virtual Object {
 class AssetLoaderFromServer : public AssetLoaderFrom, public IAssetLoaderFromServer {
  public:
   Task<Ref<DollInMainMenu>> GetDollMainMenu(std::string dollName, std::string url, Ref<Node> parent) override;
-  Task<Ref<DollSkinningCare>> InstantiateSkinningCareDoll(std::string dollName, std::string url, Ref<Node> parent) override;
-  Task<Ref<DollDressUp>> InstantiateDressUpDoll(std::string dollName, std::string url, Ref<Node> parent) override;
+  Task<Ref<DollSkinningCare>> InstantiateSkinningCareDoll(std::string dollName, std::string url,
+                                                          Ref<Node> parent) override;
+  Task<Ref<DollDressUp>> InstantiateDressUpDoll(std::string dollName, std::string url,
+                                                Ref<Node> parent) override;
   Task<std::shared_ptr<Sprite>> LoadBackgroundDoll(std::string backName, std::string url) override;
   Task<Prefab<ParticleSystem>> GetParticle(std::string name, std::string url) override;
   Task<std::shared_ptr<SpriteAtlas>> GetAdditionalCategories(std::string name, std::string url) override;

@@ -6,7 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/draw/sprite.h"
 #include "engine/particles/particle_system.h"
-#include "mainmenu/doll_in_main_menu.h"
+#include "mainmenu/dolls/doll_in_main_menu.h"
 #include "skincare/doll_skinning_care.h"
 #include "skincare/tools/slot_on_table.h"
 
@@ -14,14 +14,16 @@ namespace ribbon {
 namespace {
 
 std::string PathOf(const std::string& bundleName, const std::string& folder) {
-  return LocalPathStorage::GetStreamingAssetFolderLocation(bundleName + AssetLoaderFrom::BundleExtension, folder);
+  return LocalPathStorage::GetStreamingAssetFolderLocation(bundleName + AssetLoaderFrom::BundleExtension,
+                                                           folder);
 }
 
 }  // namespace
 
 bool LocalAssetLoader::Ships(const std::string& bundleName) try {
-  for (const char* folder : {MainMenuFolderInStreamingAsset, SkinningCareFolderInStreamingAsset,
-                             DressUpFolderInStreamingAsset, TexturesFolder, ParticlesFolder, PetsFolderInStreamingAsset}) {
+  for (const char* folder :
+       {MainMenuFolderInStreamingAsset, SkinningCareFolderInStreamingAsset, DressUpFolderInStreamingAsset,
+        TexturesFolder, ParticlesFolder, PetsFolderInStreamingAsset}) {
     if (FileExists(PathOf(bundleName, folder))) return true;
   }
   return false;
@@ -41,7 +43,8 @@ Task<std::shared_ptr<Bundle>> LocalAssetLoader::GetAssetBundle(std::string path)
 
 template <class T>
 Task<std::shared_ptr<T>> LocalAssetLoader::GetAssetFromStreamingAssets(std::string filenameAssetBundle,
-                                                                       std::string folder, std::string assetName) {
+                                                                       std::string folder,
+                                                                       std::string assetName) {
   const std::string path = PathOf(filenameAssetBundle, folder);
   const std::shared_ptr<Bundle> bundle = co_await GetAssetBundle(path);
   std::shared_ptr<T> asset = bundle->Load<T>(assetName);
@@ -63,7 +66,8 @@ Task<std::shared_ptr<SpriteAtlas>> LocalAssetLoader::GetDefaultTexturesForSkinni
 }
 
 Task<std::shared_ptr<SpriteAtlas>> LocalAssetLoader::GetDefaultSpriteAtlasItemCategory() {
-  return GetAssetFromStreamingAssets<SpriteAtlas>(DefaultCategorySpriteAtlasKey, TexturesFolder, "categorySpriteAtlas");
+  return GetAssetFromStreamingAssets<SpriteAtlas>(DefaultCategorySpriteAtlasKey, TexturesFolder,
+                                                  "categorySpriteAtlas");
 }
 
 Task<Prefab<ParticleSystem>> LocalAssetLoader::GetDollShineParticle() {
@@ -72,7 +76,8 @@ Task<Prefab<ParticleSystem>> LocalAssetLoader::GetDollShineParticle() {
 }
 
 Task<Prefab<ParticleSystem>> LocalAssetLoader::GetParticle(std::string name) {
-  co_return WithComponent<ParticleSystem>(co_await GetAssetFromStreamingAssets<Template>(name, ParticlesFolder, name));
+  co_return WithComponent<ParticleSystem>(
+      co_await GetAssetFromStreamingAssets<Template>(name, ParticlesFolder, name));
 }
 
 Task<Prefab<SlotOnTable>> LocalAssetLoader::LoadToolsSlot(std::string slotName) {
@@ -82,19 +87,24 @@ Task<Prefab<SlotOnTable>> LocalAssetLoader::LoadToolsSlot(std::string slotName) 
 
 Task<Ref<DollInMainMenu>> LocalAssetLoader::GetDollMainMenu(std::string dollName, Ref<Node> parent) {
   return InstantiateDoll<DollInMainMenu>(
-      GetAssetFromStreamingAssets<Template>(dollName + DollMainMenuKey, MainMenuFolderInStreamingAsset, dollName + "MainMenu"),
+      GetAssetFromStreamingAssets<Template>(dollName + DollMainMenuKey, MainMenuFolderInStreamingAsset,
+                                            dollName + "MainMenu"),
       parent);
 }
 
-Task<Ref<DollSkinningCare>> LocalAssetLoader::InstantiateSkinningCareDoll(std::string dollName, Ref<Node> parent) {
+Task<Ref<DollSkinningCare>> LocalAssetLoader::InstantiateSkinningCareDoll(std::string dollName,
+                                                                          Ref<Node> parent) {
   return InstantiateDoll<DollSkinningCare>(
-      GetAssetFromStreamingAssets<Template>(dollName + DollSkinningCareKey, SkinningCareFolderInStreamingAsset, dollName + "SkinningCare"),
+      GetAssetFromStreamingAssets<Template>(dollName + DollSkinningCareKey,
+                                            SkinningCareFolderInStreamingAsset, dollName + "SkinningCare"),
       parent);
 }
 
 Task<Ref<DollDressUp>> LocalAssetLoader::InstantiateDressUpDoll(std::string dollName, Ref<Node> parent) {
   return InstantiateDoll<DollDressUp>(
-      GetAssetFromStreamingAssets<Template>(dollName + "dressup", DressUpFolderInStreamingAsset, dollName + "DressUp"), parent);
+      GetAssetFromStreamingAssets<Template>(dollName + "dressup", DressUpFolderInStreamingAsset,
+                                            dollName + "DressUp"),
+      parent);
 }
 
 }  // namespace ribbon

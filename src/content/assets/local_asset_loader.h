@@ -4,8 +4,8 @@
 
 namespace ribbon {
 
-// The content that ships with the game. A bundle that is missing or damaged is an `ArgumentError`, and an asset
-// that its bundle lacks a `NullReferenceError`.
+// The content that ships with the game. A bundle that is missing or damaged is an `ArgumentError`, and an
+// asset that its bundle lacks a `NullReferenceError`.
 struct ILocalAssetLoader : virtual Object {
   virtual Task<std::shared_ptr<Sprite>> LoadBackgroundDoll(std::string backName) = 0;
   virtual Task<std::shared_ptr<Bundle>> LoadPet(std::string petName) = 0;

@@ -16,9 +16,7 @@ void DollResources::DeclareFields(Fields& fields) {
   fields("backgrounds", backgrounds);
 }
 
-void DollsResources::DeclareFields(Fields& fields) {
-  fields("dolls", dolls);
-}
+void DollsResources::DeclareFields(Fields& fields) { fields("dolls", dolls); }
 
 void AdditionalBundlesDoll::DeclareFields(Fields& fields) {
   fields("folderName", folderName);

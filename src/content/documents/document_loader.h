@@ -26,7 +26,9 @@ class DocumentLoader : public AbstractTextLoader {
   }
 
  private:
-  static Document Parse(const std::string& json) { return FromJson<Document>(json, SimpleName(typeid(Document))); }
+  static Document Parse(const std::string& json) {
+    return FromJson<Document>(json, SimpleName(typeid(Document)));
+  }
 };
 
 }  // namespace ribbon

@@ -17,7 +17,8 @@ void DollListLoader::OnDocument(DollsResources document) {
 void DollListLoader::RemoveNotReleasedDoll() {
   std::erase_if(_dollsResources.dolls, [](const DollResources& doll) {
     // A date that cannot be read counts as the earliest.
-    return DateTime::Parse(doll.releaseDate).value_or(DateTime()) > MarketSettings::Platform().GetDataTimeNow();
+    return DateTime::Parse(doll.releaseDate).value_or(DateTime()) >
+           MarketSettings::Platform().GetDataTimeNow();
   });
 }
 

@@ -10,9 +10,10 @@ void MainConfigLoader::OnDocument(MainGameConfig document) {
   _mainConfig = std::move(document);
   if (const auto stored = GameDataManager::GetMainConfig()) _configFromPlayerPrefs = *stored;
   for (ConfigInfo& entry : _mainConfig.versionsConfig) {
-    entry.isNeedDownload = std::ranges::none_of(_configFromPlayerPrefs.versionsConfig, [&](const ConfigInfo& stored) {
-      return stored.configName == entry.configName && stored.version == entry.version;
-    });
+    entry.isNeedDownload =
+        std::ranges::none_of(_configFromPlayerPrefs.versionsConfig, [&](const ConfigInfo& stored) {
+          return stored.configName == entry.configName && stored.version == entry.version;
+        });
   }
 }
 

@@ -8,8 +8,8 @@ namespace ribbon {
 struct IMainConfigLoader : virtual ITextLoader {
   // Empty until it has arrived.
   virtual const MainGameConfig& MainConfig() const = 0;
-  // What the next start compares with: this run's, but with the earlier versions of the given documents, whose
-  // cached copies did not get as far as this run's.
+  // What the next start compares with: this run's, but with the earlier versions of the given documents,
+  // whose cached copies did not get as far as this run's.
   virtual MainGameConfig ConfigToStore(const std::vector<std::string>& outdatedDocuments) const = 0;
 };
 

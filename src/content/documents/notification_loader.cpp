@@ -13,11 +13,13 @@ void NotificationLoader::OnDocument(NotificationsConfig document) {
       [this](INotificationsManager& manager) { manager.OnDownloadNotificationConfig(_config); });
 }
 
-Task<> NotificationLoader::LoadNotificationImage(std::shared_ptr<SerializableScheduledNotification> notification) {
-  const WebResponse picture = co_await WebAssetLoader::Get(notification->imagePath)
-                                  ->AssetType(WebAssetContentType::Texture)
-                                  .Caching(CachingStrategy::LocalFirst, LocalPathStorage::GetCacheLocationFromUrl)
-                                  .Run();
+Task<> NotificationLoader::LoadNotificationImage(
+    std::shared_ptr<SerializableScheduledNotification> notification) {
+  const WebResponse picture =
+      co_await WebAssetLoader::Get(notification->imagePath)
+          ->AssetType(WebAssetContentType::Texture)
+          .Caching(CachingStrategy::LocalFirst, LocalPathStorage::GetCacheLocationFromUrl)
+          .Run();
   notification->IsSuccessLoadImage = !picture.Failed();
   if (picture.Failed()) Log(notification->imagePath + " load fail");
 }

@@ -15,7 +15,8 @@ DollAssetsLoader::DollAssetsLoader(Ref<IAssetLoader> assetLoader) : _assetLoader
   _assetLoader->SetData(_cashedItems.Entries());
 }
 
-Task<std::vector<Ref<DollInMainMenu>>> DollAssetsLoader::GetLocalDollsInMainMenu(std::vector<std::string> dollNames, Ref<Node> parent) {
+Task<std::vector<Ref<DollInMainMenu>>> DollAssetsLoader::GetLocalDollsInMainMenu(
+    std::vector<std::string> dollNames, Ref<Node> parent) {
   _dollsOnStart = dollNames;
   std::vector<Ref<DollInMainMenu>> dolls;
   for (const std::string& name : dollNames) {
@@ -35,7 +36,8 @@ Task<Ref<DollInMainMenu>> DollAssetsLoader::GetDollMainMenu(std::string dollName
   return _assetLoader->GetInMainMenu(dollName, parent);
 }
 
-Task<Ref<DollSkinningCare>> DollAssetsLoader::InstantiateSkinningCareDoll(std::string dollName, Ref<Node> parent) {
+Task<Ref<DollSkinningCare>> DollAssetsLoader::InstantiateSkinningCareDoll(std::string dollName,
+                                                                          Ref<Node> parent) {
   return _assetLoader->InstantiateSkinningCareDoll(dollName, parent);
 }
 
@@ -43,7 +45,9 @@ Task<Ref<DollDressUp>> DollAssetsLoader::InstantiateDressUpDoll(std::string doll
   return _assetLoader->InstantiateDressUpDoll(dollName, parent);
 }
 
-Task<std::shared_ptr<Bundle>> DollAssetsLoader::GetPet(std::string name) { return _assetLoader->GetPetsAssetBundle(name); }
+Task<std::shared_ptr<Bundle>> DollAssetsLoader::GetPet(std::string name) {
+  return _assetLoader->GetPetsAssetBundle(name);
+}
 
 Task<std::shared_ptr<Bundle>> DollAssetsLoader::GetAssetBundle(std::string path) {
   return LocalAssetLoader::GetAssetBundle(std::move(path));
@@ -51,7 +55,8 @@ Task<std::shared_ptr<Bundle>> DollAssetsLoader::GetAssetBundle(std::string path)
 
 bool DollAssetsLoader::IsNeedToDownloadDoll(const DollResources& doll, const AdditionalItemsConfig& items) {
   std::vector<BundleInfo> keys;
-  for (const BundleInfo& part : {doll.dollMainMenuNameWithVersion, doll.dollSkinningCareNameWithVersion, doll.dollDressUpNameWithVersion}) {
+  for (const BundleInfo& part : {doll.dollMainMenuNameWithVersion, doll.dollSkinningCareNameWithVersion,
+                                 doll.dollDressUpNameWithVersion}) {
     if (part.name.empty() || part.version.empty()) continue;
     const std::string name = doll.dollName + part.name;
     keys.emplace_back(name, part.version, BundleAddress("dolls" + part.name, name));
@@ -67,7 +72,8 @@ bool DollAssetsLoader::IsNeedToDownloadDoll(const DollResources& doll, const Add
   return true;
 }
 
-std::vector<AdditionalBundleDoll> DollAssetsLoader::ItemsOf(const DollResources& doll, const AdditionalItemsConfig& items) {
+std::vector<AdditionalBundleDoll> DollAssetsLoader::ItemsOf(const DollResources& doll,
+                                                            const AdditionalItemsConfig& items) {
   std::vector<AdditionalBundleDoll> found;
   const auto lookUp = [&](const std::string& name, const AdditionalBundlesDoll& group) {
     if (name.empty()) return;
@@ -95,7 +101,8 @@ bool DollAssetsLoader::IsNeedToDownloadPet(const BundleInfo& pet) {
 Task<bool> DollAssetsLoader::LoadByKey(BundleInfo key) {
   // A document's names can make an address that the facility refuses.
   Task<WebResponse> download;
-  RunLogged([&] { download = WebAssetLoader::Get(key.url)->AssetType(WebAssetContentType::AssetBundle).Run(); });
+  RunLogged(
+      [&] { download = WebAssetLoader::Get(key.url)->AssetType(WebAssetContentType::AssetBundle).Run(); });
   const bool hasArrived = download.IsRunning() && !(co_await download).Failed();
   if (hasArrived) {
     _cashedItems.Add(key);
@@ -123,7 +130,8 @@ Task<bool> DollAssetsLoader::DownloadDollsPartOrBackgrounds(std::vector<BundleIn
 
 Task<> DollAssetsLoader::DownloadMissingDollsFromServer() {
   std::vector<std::pair<std::string, Task<bool>>> downloads;
-  for (const MissingDoll& doll : _loadQueue) downloads.emplace_back(doll.dollName, DownloadDollsPartOrBackgrounds(doll.keys));
+  for (const MissingDoll& doll : _loadQueue)
+    downloads.emplace_back(doll.dollName, DownloadDollsPartOrBackgrounds(doll.keys));
   for (const auto& [dollName, download] : downloads) {
     try {
       if (co_await download) co_await SwapPlaceholder(dollName);
@@ -154,7 +162,8 @@ Task<> DollAssetsLoader::DownloadMissingPetsFromServer() {
 }
 
 void DollAssetsLoader::AnnouncePet(const std::string& name) {
-  EventBus::RaiseEventAfterObjectInitialize<IPetsController>([name](IPetsController& pets) { pets.OnPetLoad(name).Forget(); });
+  EventBus::RaiseEventAfterObjectInitialize<IPetsController>(
+      [name](IPetsController& pets) { pets.OnPetLoad(name).Forget(); });
 }
 
 }  // namespace ribbon

@@ -21,7 +21,8 @@ class DollAssetsLoader : public IDollLoader {
   explicit DollAssetsLoader(Ref<IAssetLoader> assetLoader);
 
   // In the order of the names. A doll that fails to load is logged, and her place is empty.
-  Task<std::vector<Ref<DollInMainMenu>>> GetLocalDollsInMainMenu(std::vector<std::string> dollNames, Ref<Node> parent) override;
+  Task<std::vector<Ref<DollInMainMenu>>> GetLocalDollsInMainMenu(std::vector<std::string> dollNames,
+                                                                 Ref<Node> parent) override;
   Task<Ref<DollInMainMenu>> GetDollMainMenu(std::string dollName, Ref<Node> parent) override;
   Task<Ref<DollSkinningCare>> InstantiateSkinningCareDoll(std::string dollName, Ref<Node> parent) override;
   Task<Ref<DollDressUp>> InstantiateDressUpDoll(std::string dollName, Ref<Node> parent) override;

@@ -12,7 +12,9 @@
 namespace ribbon {
 namespace {
 
-bool IsOnDevice(const BundleInfo& entry) { return KeptBundles::Has(entry.url) || LocalAssetLoader::Ships(entry.name); }
+bool IsOnDevice(const BundleInfo& entry) {
+  return KeptBundles::Has(entry.url) || LocalAssetLoader::Ships(entry.name);
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ bool DownloadRegistry::Has(const BundleInfo& key) const {
 }
 
 bool DownloadRegistry::HasAnyVersion(const std::string& name) const {
-  return std::ranges::any_of(*_cashedItems, [&](const BundleInfo& entry) { return entry.name == name && IsOnDevice(entry); });
+  return std::ranges::any_of(
+      *_cashedItems, [&](const BundleInfo& entry) { return entry.name == name && IsOnDevice(entry); });
 }
 
 void DownloadRegistry::Add(const BundleInfo& key) {

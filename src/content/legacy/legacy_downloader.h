@@ -56,8 +56,8 @@ class LegacyDownloadService : public AbstractMonoSingleton<Self>, public LegacyD
   }
 
   // Reads the file when there is one, and deletes it if that fails; otherwise downloads and writes it.
-  static PendingRoutine StartDownloadWithCaching(std::string url, std::function<void()> onStart, OnEnd onSuccess,
-                                                 OnEnd onError, std::string cacheLocation) {
+  static PendingRoutine StartDownloadWithCaching(std::string url, std::function<void()> onStart,
+                                                 OnEnd onSuccess, OnEnd onError, std::string cacheLocation) {
     return [job = Job{url, onStart, onSuccess, onError}, cacheLocation] {
       return Self::Instance()->RunDownloadWithCaching(job, cacheLocation);
     };

@@ -2,14 +2,16 @@
 
 namespace ribbon {
 
-const ApproximateRegion::RegionBounds ApproximateRegion::russiaRegion(81.843079f, 41.185272f, 19.638613f, -169.017f);
+const ApproximateRegion::RegionBounds ApproximateRegion::russiaRegion(81.843079f, 41.185272f, 19.638613f,
+                                                                      -169.017f);
 
 bool ApproximateRegion::IsRussia() {
   return LocationProvider::Enabled() && InRegion(LocationProvider::LocationInfo(), russiaRegion);
 }
 
 bool ApproximateRegion::InRegion(const Location& location, const RegionBounds& bounds) {
-  return LatitudeInRegion(location.latitude + kShift, bounds) && LongitudeInRegion(location.longitude + kShift, bounds);
+  return LatitudeInRegion(location.latitude + kShift, bounds) &&
+         LongitudeInRegion(location.longitude + kShift, bounds);
 }
 
 bool ApproximateRegion::LatitudeInRegion(float lat, const RegionBounds& bounds) {

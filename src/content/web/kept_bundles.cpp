@@ -39,8 +39,8 @@ std::shared_ptr<Bundle> OpenOrRemove(const std::string& path, Check check) {
 
 }  // namespace
 
-std::shared_ptr<Bundle> KeptBundles::Admit(const std::string& url, const std::string& bytes, std::uint32_t version,
-                                           std::uint32_t crc) {
+std::shared_ptr<Bundle> KeptBundles::Admit(const std::string& url, const std::string& bytes,
+                                           std::uint32_t version, std::uint32_t crc) {
   if (crc != 0 && Crc32(bytes) != crc) throw FormatError(url + " fails its checksum");
   std::shared_ptr<Bundle> bundle = OpenBundle(url, bytes);
   VerifyBundle(*bundle);
@@ -61,7 +61,9 @@ Task<std::shared_ptr<Bundle>> KeptBundles::Open(std::string url, std::uint32_t v
   co_return OpenOrRemove(PathOf(url, version), Check::EveryEntry);
 }
 
-bool KeptBundles::Has(const std::string& url) { return OpenOrRemove(PathOf(url), Check::Contents) != nullptr; }
+bool KeptBundles::Has(const std::string& url) {
+  return OpenOrRemove(PathOf(url), Check::Contents) != nullptr;
+}
 
 std::string KeptBundles::PathOf(const std::string& url, std::uint32_t version) {
   const std::string path = Url::Parse(url).value_or(Url{}).path;

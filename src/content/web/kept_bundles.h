@@ -10,10 +10,10 @@ namespace ribbon {
 // after the content server has moved.
 class KeptBundles {
  public:
-  // Opens a download and keeps it in place of the earlier one. Throws, and keeps nothing, when it is not a whole
-  // bundle or fails a checksum other than 0.
-  static std::shared_ptr<Bundle> Admit(const std::string& url, const std::string& bytes, std::uint32_t version,
-                                       std::uint32_t crc);
+  // Opens a download and keeps it in place of the earlier one. Throws, and keeps nothing, when it is not a
+  // whole bundle or fails a checksum other than 0.
+  static std::shared_ptr<Bundle> Admit(const std::string& url, const std::string& bytes,
+                                       std::uint32_t version, std::uint32_t crc);
   // Null when none is kept. A damaged one is removed.
   static Task<std::shared_ptr<Bundle>> Open(std::string url, std::uint32_t version = 0);
   // Looks only at the table of contents.

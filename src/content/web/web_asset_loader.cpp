@@ -6,9 +6,11 @@
 namespace ribbon {
 
 std::shared_ptr<WebAssetRequest> WebAssetLoader::Request(const std::string& url, HttpMethod method) {
-  if (Trim(url).empty()) throw ArgumentError("WebAssetLoader new request error: url parameter shouldn't be empty");
+  if (Trim(url).empty())
+    throw ArgumentError("WebAssetLoader new request error: url parameter shouldn't be empty");
   // Joining a request that has a body would drop the second body.
-  if (method != HttpMethod::Get && method != HttpMethod::Head) return std::make_shared<WebAssetRequest>(url, method);
+  if (method != HttpMethod::Get && method != HttpMethod::Head)
+    return std::make_shared<WebAssetRequest>(url, method);
 
   auto& taskList = Instance()->_taskList;
   const RequestKey key{url, method};

@@ -114,17 +114,20 @@ WebAssetRequest& WebAssetRequest::OnTextReceived(Ref<Object> owner, Callback<std
   return *this;
 }
 
-WebAssetRequest& WebAssetRequest::OnTextureReceived(Ref<Object> owner, Callback<std::shared_ptr<Texture>> callback) {
+WebAssetRequest& WebAssetRequest::OnTextureReceived(Ref<Object> owner,
+                                                    Callback<std::shared_ptr<Texture>> callback) {
   _actionOnTextureReceived.Connect(std::move(owner), std::move(callback));
   return *this;
 }
 
-WebAssetRequest& WebAssetRequest::OnAssetBundleReceived(Ref<Object> owner, Callback<std::shared_ptr<Bundle>> callback) {
+WebAssetRequest& WebAssetRequest::OnAssetBundleReceived(Ref<Object> owner,
+                                                        Callback<std::shared_ptr<Bundle>> callback) {
   _actionOnAssetBundleReceived.Connect(std::move(owner), std::move(callback));
   return *this;
 }
 
-WebAssetRequest& WebAssetRequest::OnAudioClipReceived(Ref<Object> owner, Callback<std::shared_ptr<AudioClip>> callback) {
+WebAssetRequest& WebAssetRequest::OnAudioClipReceived(Ref<Object> owner,
+                                                      Callback<std::shared_ptr<AudioClip>> callback) {
   _actionOnAudioClipReceived.Connect(std::move(owner), std::move(callback));
   return *this;
 }

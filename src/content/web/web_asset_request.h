@@ -45,8 +45,8 @@ class WebAssetRequest : public virtual Object, public std::enable_shared_from_th
   WebAssetRequest& AssetType(WebAssetContentType assetContentType);
   WebAssetRequest& AudioClipType(AudioType type);
 
-  // A callback whose owner is gone is skipped. After a success: `OnSuccess`, `OnBytesReceived`, the one for the
-  // content type, `OnCompleted`. After a failure: `OnError`, `OnCompleted`.
+  // A callback whose owner is gone is skipped. After a success: `OnSuccess`, `OnBytesReceived`, the one for
+  // the content type, `OnCompleted`. After a failure: `OnError`, `OnCompleted`.
   WebAssetRequest& OnStart(Ref<Object> owner, Callback<> callback);
   WebAssetRequest& OnSuccess(Ref<Object> owner, Callback<WebResponse> callback);
   WebAssetRequest& OnBytesReceived(Ref<Object> owner, Callback<std::string> callback);

@@ -77,7 +77,9 @@ void WebAssetRequest::Decode(WebResponse& response) const {
   switch (_contentType) {
     case WebAssetContentType::Default: break;
     case WebAssetContentType::Texture: response.texture = Texture::FromBytes(response.body, _uri); break;
-    case WebAssetContentType::AudioClip: response.audioClip = DecodeAudio(response.body, _audioType, _uri); break;
+    case WebAssetContentType::AudioClip:
+      response.audioClip = DecodeAudio(response.body, _audioType, _uri);
+      break;
     case WebAssetContentType::AssetBundle:
       response.bundle = KeptBundles::Admit(_uri, response.body, _version, _crc);
       break;
@@ -89,8 +91,8 @@ void WebAssetRequest::LogOutcome(const WebResponse& response) const {
     DebugLog::LogFormat("WebAssetLoader.CompleteRequest: #{0} ({1}) completed {2} bytes received", _id, _url,
                         response.body.size());
   } else if (_requestFromCache) {
-    DebugLog::LogWarningFormat("WebAssetRequest.CompleteRequest #{0} ({1}) cache @\"{2}\" error: {3}", _id, _uri,
-                               _cachePath, response.error);
+    DebugLog::LogWarningFormat("WebAssetRequest.CompleteRequest #{0} ({1}) cache @\"{2}\" error: {3}", _id,
+                               _uri, _cachePath, response.error);
   } else {
     DebugLog::LogErrorFormat("WebAssetLoader.CompleteRequest: #{0} ({1}) error: \"{2}\"", _id, _url,
                              response.error);

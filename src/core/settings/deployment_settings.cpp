@@ -11,12 +11,15 @@ void DeploymentSettings::DeclareFields(Fields& fields) {
   fields("MainConfigURL", MainConfigURL);
   fields("AssetBundleURL", AssetBundleURL);
   fields("contestServerUrl", contestServerUrl);
+  fields("analyticsServerUrl", analyticsServerUrl);
   fields("privacyPolicyUrl", privacyPolicyUrl);
   fields("termsOfUseUrl", termsOfUseUrl);
 
   fields("currentBuildPlatform", currentBuildPlatform);
   fields("packageNameCrossPlatform", packageNameCrossPlatform);
   fields("installedPackages", installedPackages);
+
+  fields("enableContest", enableContest);
 }
 
 void DeploymentSettings::Override(const std::string& path) { ReadJsonInto(*this, ReadFile(path), path); }

@@ -20,6 +20,8 @@ struct DeploymentSettings {
   std::string AssetBundleURL;
   // The folder that holds "contest/"; the content server when empty.
   std::string contestServerUrl;
+  // Ends with "/controller/".
+  std::string analyticsServerUrl;
   std::string privacyPolicyUrl;
   std::string termsOfUseUrl;
 
@@ -27,6 +29,9 @@ struct DeploymentSettings {
   std::string packageNameCrossPlatform;
   // The other apps that a desktop build takes for installed.
   std::vector<std::string> installedPackages;
+
+  // The weekly contest, and with it the pets.
+  bool enableContest = false;
 
   void DeclareFields(Fields& fields);
 
