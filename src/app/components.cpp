@@ -1,9 +1,13 @@
 #include "app/components.h"
 
+#include "content/components.h"
 #include "core/components.h"
 
 namespace ribbon {
 
-void RegisterGameComponents() { RegisterCoreComponents(); }
+void RegisterGameComponents() {
+  RegisterCoreComponents();
+  RegisterContentComponents();
+}
 
 }  // namespace ribbon

@@ -68,6 +68,8 @@ void LTVClient::Init(StoreType storeType, const std::string& packageName) {
   RunState<ClientState>() = {info, ToJson(info)};
 }
 
+bool LTVClient::IsInit() { return RunState<ClientState>().userAppInfo.has_value(); }
+
 void LTVClient::OnApplicationStart() {
   const auto body = [] { return CheckDataInitialized("OnApplicationStart").userAppInfoInJson; };
   Report(PathStorage::SERVER_URL() + "ApplicationStart", body, CatchEx).Forget();

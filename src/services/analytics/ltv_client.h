@@ -17,6 +17,7 @@ class LTVClient {
 
   // Without a package name, the application's own is reported.
   static void Init(StoreType storeType, const std::string& packageName = {});
+  static bool IsInit();
 
   static void OnApplicationStart();
   // The two kinds of cross-promotion need the offer's picture address and package name.

@@ -4,12 +4,18 @@
 #include "core/bus/raise_if_heard.h"
 #include "core/events/services_events.h"
 #include "engine/base/log.h"
+#include "engine/tasks/waits.h"
 #include "services/analytics/ltv_client.h"
 #include "services/crosspromo/cross_promo_offers.h"
 
 namespace ribbon {
 
 Task<> CrossPromoLoader::RequestOffers() {
+  // The test scene has no analytics, and so no offers.
+  if (!LTVClient::IsInit()) {
+    _hasFailed = true;
+    co_await Until(LTVClient::IsInit);
+  }
   try {
     OnSuccessDownload(co_await LTVClient::GetLocalCreativesListWithException(true, kTimeoutSeconds));
   } catch (const std::exception&) {
