@@ -110,7 +110,8 @@ GpuTexture::GpuTexture(Vec2i size, int access)
     : _gpu(Gpu::Current()),
       _texture(
           SDL_CreateTexture(Gpu::Current()->SdlRenderer(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y)),
-      _size(size) {
+      _size(size),
+      _coverage(size) {
   if (!_texture) FailToDraw(SDL_GetError());
   SDL_SetTextureScaleMode(_texture, SDL_ScaleModeLinear);
 }
@@ -130,6 +131,7 @@ void GpuTexture::Update(Vec2i corner, const Pixmap& pixels) {
   const SDL_Rect rect{corner.x, corner.y, pixels.size.x, pixels.size.y};
   SDL_UpdateTexture(_texture, &rect, pixels.Row(0), rect.w * sizeof(Pixel));
   _isOpaque = _isOpaque && pixels.IsOpaque();
+  _coverage.Add(corner, pixels);
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/draw/pixmap.h"
+#include "engine/draw/coverage.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -65,6 +65,7 @@ class GpuTexture {
   SDL_Texture* SdlTexture() const { return _texture; }
   Vec2i Size() const { return _size; }
   bool IsOpaque() const { return _isOpaque; }
+  const Coverage& GetCoverage() const { return _coverage; }
 
   void Update(Vec2i corner, const Pixmap& pixels);
 
@@ -75,6 +76,7 @@ class GpuTexture {
   SDL_Texture* _texture;
   Vec2i _size;
   bool _isOpaque = true;
+  Coverage _coverage;
 };
 
 }  // namespace engine

@@ -14,9 +14,10 @@ namespace {
 
 using Vertex = Painter::Vertex;
 
-// A quad cut by the two sides of a band.
-constexpr int kMaxCorners = 6;
-constexpr int kFan[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5};
+// A rectangle is drawn whole when it is smaller than this many pixels, or when more than this share of it
+// shows.
+constexpr float kLeastTrimmedArea = 96 * 96;
+constexpr float kMostTrimmedShare = 0.8f;
 
 float Saturate(float value) { return value > 0 ? (value < 1 ? value : 1) : 0; }
 
@@ -57,6 +58,35 @@ std::vector<Vertex> Cut(std::span<const Vertex> polygon, Depth depth) {
     kept.push_back({a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t, a.color});
   }
   return kept;
+}
+
+std::vector<Vertex> Fan(std::span<const Vertex> polygon) {
+  std::vector<Vertex> triangles;
+  for (std::size_t i = 2; i < polygon.size(); ++i)
+    triangles.insert(triangles.end(), {polygon[0], polygon[i - 1], polygon[i]});
+  return triangles;
+}
+
+// Triangles over what isn't clear in an evenly coloured quad, or over all of it when that would save little.
+std::vector<Vertex> Trimmed(const GpuTexture& texture, std::span<const Vertex> quad) {
+  const Vec2 size(texture.Size());
+  const Rect area{quad[0].uv * size, quad[2].uv * size};
+  if (area.IsEmpty()) return Fan(quad);
+  const std::vector<Vec2> corners = texture.GetCoverage().Triangles(area);
+  float covered = 0;
+  for (std::size_t i = 0; i < corners.size(); i += 3) {
+    const Vec2 a = corners[i + 1] - corners[i], b = corners[i + 2] - corners[i];
+    covered += std::abs(a.x * b.y - a.y * b.x) / 2;
+  }
+  if (covered > kMostTrimmedShare * area.Size().x * area.Size().y) return Fan(quad);
+
+  const Affine toWorld{quad[1].position - quad[0].position, quad[3].position - quad[0].position,
+                       quad[0].position};
+  std::vector<Vertex> triangles;
+  triangles.reserve(corners.size());
+  for (const Vec2& corner : corners)
+    triangles.push_back({toWorld * ((corner - area.min) / area.Size()), corner / size, quad[0].color});
+  return triangles;
 }
 
 }  // namespace
@@ -126,7 +156,10 @@ void Painter::DrawQuad(const GpuTexture* texture, const Patch& patch, const Affi
   if (_owedClear && isOpaque && Covers(place, toWorld)) _owedClear.reset();
   ClearIfOwed();
   ApplyClip();
-  Submit(texture, quad, isOpaque, paint.isAdditive);
+  const Vec2 pixels = place.Size() * PixelScale(toWorld);
+  const bool isWorthTrimming =
+      texture && !texture->IsOpaque() && lower == upper && pixels.x * pixels.y > kLeastTrimmedArea;
+  Submit(texture, isWorthTrimming ? Trimmed(*texture, quad) : Fan(quad), isOpaque, paint.isAdditive);
   if (paint.material && paint.material->Effect() == MaterialEffect::Shine)
     DrawShine(texture, quad, *paint.material);
 }
@@ -141,20 +174,19 @@ void Painter::DrawShine(const GpuTexture* texture, std::span<const Vertex> quad,
     const auto fromMiddle = [&](Vec2 p) { return side * (p.x - slant * p.y - middle) / halfWidth; };
     std::vector<Vertex> half = Cut(Cut(quad, fromMiddle), [&](Vec2 p) { return 1 - fromMiddle(p); });
     for (Vertex& vertex : half) vertex.color.a *= strength * (1 - fromMiddle(vertex.position));
-    Submit(texture, half, false, true);
+    Submit(texture, Fan(half), false, true);
   }
 }
 
-// SDL joins consecutive polygons of one texture and blend mode into one batch.
-void Painter::Submit(const GpuTexture* texture, std::span<const Vertex> polygon, bool isOpaque,
+// SDL joins consecutive triangles of one texture and blend mode into one batch.
+void Painter::Submit(const GpuTexture* texture, std::span<const Vertex> triangles, bool isOpaque,
                      bool isAdditive) {
-  const int count = static_cast<int>(polygon.size());
-  if (count < 3 || count > kMaxCorners) return;
-  SDL_Vertex vertices[kMaxCorners];
-  for (int i = 0; i < count; ++i) {
-    const auto& [position, uv, color] = polygon[i];
+  if (triangles.empty()) return;
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(triangles.size());
+  for (const auto& [position, uv, color] : triangles) {
     const Vec2 at = _toPixels * position;
-    vertices[i] = {{at.x, at.y}, Premultiplied(color, isAdditive), {Saturate(uv.x), Saturate(uv.y)}};
+    vertices.push_back({{at.x, at.y}, Premultiplied(color, isAdditive), {Saturate(uv.x), Saturate(uv.y)}});
   }
   const SDL_BlendMode blending = isOpaque ? SDL_BLENDMODE_NONE : PremultipliedBlending();
   if (texture) {
@@ -162,8 +194,8 @@ void Painter::Submit(const GpuTexture* texture, std::span<const Vertex> polygon,
   } else {
     SDL_SetRenderDrawBlendMode(_renderer, blending);
   }
-  SDL_RenderGeometry(_renderer, texture ? texture->SdlTexture() : nullptr, vertices, count, kFan,
-                     3 * (count - 2));
+  SDL_RenderGeometry(_renderer, texture ? texture->SdlTexture() : nullptr, vertices.data(),
+                     static_cast<int>(vertices.size()), nullptr, 0);
 }
 
 bool Painter::Covers(const Rect& place, const Affine& toWorld) const {

@@ -60,7 +60,7 @@ class Painter {
  private:
   void DrawQuad(const GpuTexture* texture, const Patch& patch, const Affine& toWorld, const Paint& paint);
   void DrawShine(const GpuTexture* texture, std::span<const Vertex> quad, const Material& material);
-  void Submit(const GpuTexture* texture, std::span<const Vertex> polygon, bool isOpaque, bool isAdditive);
+  void Submit(const GpuTexture* texture, std::span<const Vertex> triangles, bool isOpaque, bool isAdditive);
   bool Covers(const Rect& place, const Affine& toWorld) const;
   void ClearIfOwed();
   void ApplyClip();

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/errors.h"
 #include "engine/draw/drawing_test.h"
 #include "engine/draw/sprite_renderer.h"
@@ -73,6 +76,27 @@ TEST_F(Textures, FinePatternsBlendInsteadOfFlickering) {
   for (int i = 0; i < 256 * 256; i += 8) stripes->SetPixel(i % 256, i / 256, kWhite);
   Show(Texture::FromBytes(stripes->EncodePng(), "stripes.png"), 80);
   EXPECT_THAT(At(0, 0), IsAbout(Pixel{32, 32, 32, 255}));
+}
+
+TEST_F(Textures, SkippingClearPartsChangesNoPixel) {
+  const auto ring = Texture::Blank({256, 256});
+  for (int i = 0; i < 256 * 256; ++i) {
+    const int x = i % 256, y = i / 256;
+    if (std::abs(std::hypot(x - 128, y - 128) - 100) < 20 || (x == 127 && y == 128))
+      ring->SetPixel(x, y, {0, 255, 0, 128});
+  }
+  SpriteRenderer& renderer = Show(ring, 14);
+  // A gradient is always drawn whole, even one too faint to see.
+  const auto faint = std::make_shared<Material>(MaterialEffect::Gradient);
+  faint->SetColor("_UpColor", {0.999f, 1, 1});
+  for (int degrees = 0; degrees < 90; degrees += 7) {
+    renderer.node().SetLocalRotation(Vec3(0, 0, degrees));
+    renderer.SetSharedMaterial(nullptr);
+    const auto trimmed = Screen::Capture();
+    renderer.SetSharedMaterial(faint);
+    const auto isClose = [](Pixel a, Pixel b) { return std::abs(a.g - b.g) <= 3; };
+    EXPECT_TRUE(std::ranges::equal(trimmed->GetPixels(), Screen::Capture()->GetPixels(), isClose)) << degrees;
+  }
 }
 
 TEST_F(Textures, OutliveARestart) {
