@@ -135,3 +135,9 @@ void GpuTexture::Update(Vec2i corner, const Pixmap& pixels) {
 }
 
 }  // namespace engine
+
+// Read by the leak checker. The OpenGL driver never frees a few kilobytes, and has no name once it is
+// unloaded.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:<unknown module>\nleak:_dri.so\nleak:libEGL\n";
+}
