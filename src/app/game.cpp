@@ -2,6 +2,7 @@
 
 #include "app/components.h"
 #include "core/settings/deployment_settings.h"
+#include "device/consent_stand_in.h"
 #include "device/desktop.h"
 #include "engine/scene/scene_fields.h"
 
@@ -30,6 +31,7 @@ Game::Game(GameOptions options)
 }
 
 void Game::LoadScene() {
+  device::ConsentStandIn::Current().settings = Deployment().consentStandIn;
   const char* name = _isTestScene ? "test_scene" : "scene";
   const auto scene = Resources().Load<Template>(name);
   if (!scene) throw IoError(Resources().PlaceOf(name) + " is missing");

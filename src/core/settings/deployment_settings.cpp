@@ -20,6 +20,7 @@ void DeploymentSettings::DeclareFields(Fields& fields) {
   fields("installedPackages", installedPackages);
 
   fields("enableContest", enableContest);
+  fields("consentStandIn", consentStandIn);
 }
 
 void DeploymentSettings::Override(const std::string& path) { ReadJsonInto(*this, ReadFile(path), path); }

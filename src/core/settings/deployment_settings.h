@@ -5,6 +5,7 @@
 
 #include "core/platform/platform_enum.h"
 #include "core/prelude.h"
+#include "device/consent_settings.h"
 
 namespace engine {
 class Fields;
@@ -29,6 +30,7 @@ struct DeploymentSettings {
   std::string packageNameCrossPlatform;
   // The other apps that a desktop build takes for installed.
   std::vector<std::string> installedPackages;
+  device::ConsentSettings consentStandIn;
 
   // The weekly contest, and with it the pets.
   bool enableContest = false;

@@ -1,0 +1,19 @@
+#include "mainmenu/components.h"
+
+#include "engine/scene/component_registry.h"
+#include "mainmenu/dolls/doll_in_main_menu.h"
+#include "mainmenu/dolls/loaded_doll.h"
+#include "mainmenu/startup/company_logo.h"
+#include "mainmenu/ui/fashion_weekend_button.h"
+#include "mainmenu/ui/loading_circle.h"
+#include "mainmenu/ui/settings_button_full_version_button.h"
+
+namespace ribbon {
+
+void RegisterMainMenuComponents() {
+  ComponentRegistry::Current()
+      .Add<CompanyLogo, DollInMainMenu, FashionWeekendButton, LoadedDoll, LoadingCircle,
+           SettingsButtonFullVersionButton>();
+}
+
+}  // namespace ribbon

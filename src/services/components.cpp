@@ -1,0 +1,11 @@
+#include "services/components.h"
+
+#include "engine/scene/component_registry.h"
+#include "services/consent/ad_mob_ump.h"
+#include "services/consent/child_agreement.h"
+
+namespace ribbon {
+
+void RegisterServicesComponents() { ComponentRegistry::Current().Add<AdMobUMP, ChildAgreement>(); }
+
+}  // namespace ribbon
