@@ -1,9 +1,12 @@
 #include "app/components.h"
 
 #include "content/components.h"
+#include "contest/components.h"
 #include "core/components.h"
+#include "dressup/components.h"
 #include "mainmenu/components.h"
 #include "services/components.h"
+#include "skincare/components.h"
 
 namespace ribbon {
 
@@ -11,6 +14,9 @@ void RegisterGameComponents() {
   RegisterCoreComponents();
   RegisterContentComponents();
   RegisterMainMenuComponents();
+  RegisterSkinCareComponents();
+  RegisterDressUpComponents();
+  RegisterContestComponents();
   RegisterServicesComponents();
 }
 

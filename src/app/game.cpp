@@ -1,10 +1,12 @@
 #include "app/game.h"
 
 #include "app/components.h"
+#include "core/platform/platform.h"
 #include "core/settings/deployment_settings.h"
 #include "device/consent_stand_in.h"
 #include "device/desktop.h"
 #include "engine/scene/scene_fields.h"
+#include "services/notifications/notifications_manager.h"
 
 namespace ribbon {
 namespace {
@@ -27,6 +29,7 @@ Game::Game(GameOptions options)
   options.device.installedPackages = settings.installedPackages;
   if (options.engine.window) options.device.screenDpi = device::DisplayDpi();
   device::Configure(std::move(options.device));
+  Platform::SetNotificationsFactory([](PlatformEnum) { return std::make_shared<NotificationsManager>(); });
   RegisterGameComponents();
 }
 

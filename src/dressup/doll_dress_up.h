@@ -4,7 +4,15 @@
 
 namespace ribbon {
 
+struct DollDressUpDependencies {
+  // The backgrounds that the photo screen offers.
+  std::vector<std::string> backGrounds;
+};
+
 // The doll that is dressed.
-class DollDressUp : public Doll {};
+class DollDressUp : public Doll {
+ public:
+  DollDressUpDependencies dependencies;
+};
 
 }  // namespace ribbon

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ribbon {
+
+void RegisterDressUpComponents();
+
+}  // namespace ribbon
