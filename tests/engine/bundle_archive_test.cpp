@@ -1,28 +1,19 @@
 #include "engine/assets/bundle_archive.h"
 
-#include <zip.h>
-
 #include "engine/base/files.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
+#include "support/zip.h"
 
 namespace engine {
 namespace {
 
+using support::Zip;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 
 class BundleArchives : public support::EngineTest {
  protected:
-  std::string Zip(const std::vector<std::pair<std::string, std::string>>& entries) {
-    zip_t* archive = zip_open(_path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-    for (const auto& [name, bytes] : entries) {
-      zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
-    }
-    zip_close(archive);
-    return ReadFile(_path);
-  }
-
   // Changes the unpacked size that the table of contents states for every entry.
   static std::string StatingSize(std::string zip, std::uint32_t size) {
     for (std::size_t at = zip.find("PK\1\2"); at != std::string::npos; at = zip.find("PK\1\2", at + 1)) {
@@ -36,7 +27,7 @@ class BundleArchives : public support::EngineTest {
 };
 
 TEST_F(BundleArchives, OpenInALaterFrameAndIgnoreCase) {
-  Zip({{"Notes/Hello.txt", "hello"}, {"empty.txt", ""}});
+  WriteFile(_path, Zip({{"Notes/Hello.txt", "hello"}, {"empty.txt", ""}}));
   const auto opening = OpenBundleFileAsync(_path);
   EXPECT_TRUE(opening.IsRunning());
   const auto bundle = Await(opening);

@@ -1,0 +1,169 @@
+#include "content/hub_test.h"
+#include "core/saved/game_data_manager.h"
+#include "core/saved/local_path_storage.h"
+#include "core/utility/date_time.h"
+#include "engine/draw/texture.h"
+#include "engine/tasks/clock.h"
+
+namespace ribbon {
+namespace {
+
+using Documents = HubTest;
+
+TEST_F(Documents, OnlyAChangedDocumentIsFetchedAgain) {
+  Play();
+  Play();
+  EXPECT_THAT(Sent(), UnorderedElementsAre("GET /main.json", "POST /controller/GetConfigByAppName"));
+
+  ListDoll("anna");
+  Play();
+  EXPECT_THAT(Sent("/dollsList"), SizeIs(1));
+  EXPECT_THAT(Sent("/AdditionalItems"), IsEmpty());
+}
+
+TEST_F(Documents, AnEntryWithoutACommonAddressUsesThatOfTheStore) {
+  editMain = [&](MainGameConfig& main) {
+    ConfigInfo& entry = main.versionsConfig.front();
+    entry.configLoadPathPlayMarket = std::exchange(entry.loadPath, "");
+    entry.configLoadPathIOS = entry.configLoadPathAmazon = server.Url("/other.json");
+  };
+  Play();
+  EXPECT_THAT(Sent("/dollsList"), SizeIs(1));
+}
+
+TEST_F(Documents, AFirstStartWithoutAServerShowsTheWindowAndRetriesEveryTwoSeconds) {
+  PublishDocuments();
+  server.SetFault("/", Fault::Fail);
+  Launch();
+  StepSeconds(5.5);
+  EXPECT_FALSE(DownloadManager::IsInitialDownload());
+  EXPECT_TRUE(windows->isOpen);
+  EXPECT_EQ(TimesLogged("fail con"), 3);
+
+  server.ClearFaults();
+  StartUp();
+  EXPECT_FALSE(windows->isOpen);
+}
+
+TEST_F(Documents, ALoginPageIsNeitherTakenNorCached) {
+  ListDoll("anna");
+  PublishDocuments();
+  server.SetFault("/dollsList", Fault::Garbage, 1);
+  Launch();
+  StartUp();
+  EXPECT_EQ(windows->timesCalled, 1);
+  EXPECT_THAT(menu->events, Contains("swap anna"));
+
+  for (const bool isServerBack : {false, true}) {
+    server.ClearFaults();
+    if (!isServerBack) server.SetFault("/", Fault::Garbage);
+    Launch();
+    StartUp();
+    EXPECT_EQ(windows->timesCalled, 0);
+    EXPECT_THAT(menu->events, ElementsAre("add anna"));
+  }
+}
+
+TEST_F(Documents, ADamagedCopyIsFetchedAgain) {
+  ListDoll("anna");
+  Play();
+  WriteFile(LocalPathStorage::GetCacheLocationFromUrl(server.Url("/dollsList.json")), R"({"dolls": [{"doll)");
+  Play();
+  EXPECT_THAT(menu->events, ElementsAre("add anna"));
+  EXPECT_EQ(windows->timesCalled, 0);
+}
+
+TEST_F(Documents, AChangeThatDidNotReachTheCacheIsTriedAgainAtTheNextStart) {
+  Play();
+  ListDoll("anna");
+  server.SetFault("/dollsList", Fault::Fail, 1);
+  Play();
+  EXPECT_THAT(menu->events, IsEmpty()) << "the old copy serves";
+
+  Launch();
+  SetWriteFault([](const std::string& path) { return path.ends_with("dollsList.json"); });
+  StartUp();
+  EXPECT_THAT(menu->events, Contains("swap anna"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("dollsList.json")));
+
+  Play();
+  EXPECT_THAT(menu->events, ElementsAre("add anna"));
+}
+
+TEST_F(Documents, BadEntriesAreLoggedAndStartUpGoesOn) {
+  editMain = [](MainGameConfig& main) {
+    main.versionsConfig[0].configName = "dollslist";
+    main.versionsConfig[1].loadPath = " ";
+    main.versionsConfig[2].loadPath = "file:///etc/passwd";
+    main.versionsConfig[3].loadPath = "http://127.0.0.1/preferences.json";
+  };
+  enableContest = true;
+  Play();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("dollsList"), HasSubstr("shouldn't be empty"),
+                                        HasSubstr("passwd"), HasSubstr("preferences.json")));
+  EXPECT_FALSE(windows->isOpen);
+}
+
+TEST_F(Documents, DollsAppearOnTheirReleaseDate) {
+  const DateTime now = DateTime::LocalNow();
+  ListDoll("old").releaseDate = now.AddSeconds(-60).ToString();
+  ListDoll("soon").releaseDate = now.AddSeconds(3600).ToString();
+  ListDoll("later").releaseDate = "2999-01-01";
+  ListDoll("undated").releaseDate = "some day";
+  Play();
+  EXPECT_THAT(menu->events,
+              ElementsAre("placeholder old", "placeholder undated", "swap old", "swap undated"));
+}
+
+TEST_F(Documents, StartUpGoesOnWithoutTheOffersWhichArriveLater) {
+  Serve("/promo/a.png", Texture::Blank({2, 2})->EncodePng());
+  Serve("/crossPromo.json", R"({"ItemsList": [{"ImagePath": ")" + server.Url("/promo/a.png") + "\"}]}");
+  editMain = [](MainGameConfig& main) { main.isCrossPromoEnabled = true; };
+  PublishDocuments();
+  server.SetFault("/controller/", Fault::Fail, 2);
+  server.SetFault("/controller/", Fault::Stall, 1);
+  Launch();
+  StartUp(0);
+  EXPECT_THAT(Clock::Now(), AllOf(Ge(4), Lt(5)));
+
+  EXPECT_TRUE(StepUntil([&] { return FileExists(dataFolder.PathOf("promo/a.png")); }));
+  EXPECT_EQ(windows->timesCalled, 0);
+  EXPECT_THAT(ErrorsBesideOffers(), IsEmpty());
+}
+
+TEST_F(Documents, TheContestStatusDecidesWhichListIsRequested) {
+  enableContest = true;
+  PublishDocuments();
+  const std::tuple<std::string, bool, std::string, int> rows[] = {{"0", true, "01", 0},
+                                                                  {"1", true, "09", 1},
+                                                                  {"0", false, "0", 0},
+                                                                  {"1", false, "0", 1},
+                                                                  {"7", true, "0", -1}};
+  for (const auto& [answer, needsLists, requestTypes, status] : rows) {
+    server.Publish("/contest/", answer);
+    Launch();
+    FakeContest contest;
+    contest.needsLists = needsLists;
+    contest.Subscribe();
+    StartUp(0);
+    std::string sent;
+    for (const server::Request& request : server.Requests("/contest/"))
+      sent += request.form.at("request_type");
+    EXPECT_EQ(sent, requestTypes);
+    EXPECT_EQ(contest.ContestStatus(), status);
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("unknown contest status 7")));
+}
+
+TEST_F(Documents, AFailedContestRequestDoesNotLeaveTheWindowOpen) {
+  enableContest = true;
+  server.SetFault("/contest/", Fault::Fail);
+  Play();
+  EXPECT_EQ(windows->timesCalled, 1);
+  EXPECT_FALSE(windows->isOpen);
+  EXPECT_EQ(TimesLogged("-1"), 1);
+  EXPECT_THAT(GameDataManager::GetMainConfig(), NotNull());
+}
+
+}  // namespace
+}  // namespace ribbon

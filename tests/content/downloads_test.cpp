@@ -1,0 +1,180 @@
+#include "content/dolls/doll_assets_loader.h"
+#include "content/hub_test.h"
+#include "content/web/kept_bundles.h"
+#include "engine/assets/bundle.h"
+
+namespace ribbon {
+namespace {
+
+using Downloads = HubTest;
+
+TEST_F(Downloads, TheGamesOwnContentIsDownloadedOnceAndThenOpensOffline) {
+  auto packed = std::make_unique<support::TestServer>();
+  const std::string address = packed->BaseUrl();
+  packed->Publish("/contest/", "contest-status=0");
+  enableContest = true;
+  shippedDolls = {"mira", "zuri", "hana", "poppy"};
+  const auto run = [&] {
+    Launch(address);
+    menu->loadsDolls = false;
+    StartUp(0);
+    EXPECT_TRUE(StepUntil([&] { return pets->announced.size() == 3; }));
+    StepSeconds(5);
+    EXPECT_THAT(pets->announced, ElementsAre("pet_004", "pet_005", "pet_006"));
+    EXPECT_FALSE(windows->isOpen);
+  };
+
+  run();
+  EXPECT_THAT(menu->events, ElementsAre("placeholder anika", "placeholder luna", "swap anika", "swap luna"));
+  EXPECT_THAT(Registered(),
+              AllOf(Contains(StartsWith("anika")).Times(3), Contains(StartsWith("luna")).Times(3),
+                    Contains(StartsWith("pet_")).Times(3)));
+  EXPECT_EQ(packed->Requests("/bundles/").size(), Registered().size());
+
+  packed->ClearRequests();
+  run();
+  EXPECT_THAT(menu->events, ElementsAre("add anika", "add luna"));
+  EXPECT_THAT(packed->Requests("/bundles/"), IsEmpty());
+
+  packed.reset();
+  run();
+  EXPECT_THAT(menu->events, ElementsAre("add anika", "add luna"));
+  EXPECT_TRUE(Await(DownloadManager::DollLdr()->GetPet("pet_005"))->Source().Has("pet.skeleton.json"));
+  EXPECT_THAT(Await(DownloadManager::AssetLoader()->GetAdditionalCategories("wings")), NotNull());
+  EXPECT_THAT(ErrorsBesideOffers(), IsEmpty());
+}
+
+TEST_F(Downloads, OnlyTheChangedPartIsFetchedAndAShippedDollIsNotSwapped) {
+  ShipDoll("anna");
+  ListDoll("anna", "2").dollSkinningCareNameWithVersion.version = "";
+  Play();
+  EXPECT_THAT(menu->events, IsEmpty());
+  EXPECT_EQ(Open("anna"), "anna 2");
+
+  DollResources& anna = ListDoll("anna", "3");
+  anna.dollSkinningCareNameWithVersion.version = "";
+  anna.dollDressUpNameWithVersion.version = "2";
+  Play();
+  EXPECT_THAT(Sent("/bundles/"), ElementsAre("GET /bundles/dollsmainmenu/annamainmenu.bundle"));
+  EXPECT_THAT(Registered(), ElementsAre("annadressup 2", "annamainmenu 3"));
+}
+
+TEST_F(Downloads, TheOldVersionServesWhileItsUpdateFails) {
+  ShipDoll("anna");
+  ListDoll("anna", "1");
+  Play();
+  ListDoll("anna", "2");
+  server.SetFault("/bundles/dollsdressup/", Fault::Garbage);
+  Play();
+  EXPECT_EQ(Open("anna"), "anna 1");
+  EXPECT_THAT(Registered(), Contains("annadressup 1"));
+}
+
+TEST_F(Downloads, AFailingDollIsGivenUpAndThoseBehindHerAreStillSwappedInOrder) {
+  for (const char* name : {"anna", "bea", "cleo"}) ListDoll(name);
+  server.SetFault("/bundles/dollsskinningcare/anna", Fault::Fail);
+  server.SetFault("/bundles/dollsmainmenu/bea", Fault::Garbage, 2);
+  Play();
+  EXPECT_THAT(Sent("/bundles/dollsskinningcare/anna"), SizeIs(2))
+      << "after 0 and 1 s; the next is due after 3 s";
+
+  StepSeconds(120);
+  EXPECT_THAT(Sent("/bundles/dollsskinningcare/anna"), SizeIs(DollAssetsLoader::kMaxAttempts));
+  EXPECT_THAT(menu->events, ElementsAre("placeholder anna", "placeholder bea", "placeholder cleo", "swap bea",
+                                        "swap cleo"));
+  EXPECT_EQ(windows->timesCalled, 0);
+}
+
+TEST_F(Downloads, ADollWaitsForTheBackgroundThatSheSharesWithAnother) {
+  ListDoll("bea");
+  Play();
+  ListBackground("garden");
+  ListDoll("anna").dressUpBackgroundName = "garden";
+  ListDoll("bea").backgrounds = {"garden"};
+  ListDoll("cleo").backgrounds = {"garden"};
+  // Anna, the first to name it, never gets as far as the background.
+  server.SetFault("/bundles/dollsmainmenu/anna", Fault::Fail);
+  server.SetFault("/bundles/textures/", Fault::Fail, 2);
+  Play();
+  EXPECT_THAT(menu->events, Each(StartsWith("placeholder")));
+
+  ASSERT_TRUE(StepUntil([&] { return menu->events.back() == "swap cleo"; }, 60));
+  EXPECT_THAT(menu->events, Contains("swap bea"));
+  server.SetFault("/", Fault::Fail);
+  EXPECT_THAT(Await(DownloadManager::AssetLoader()->LoadBackgroundsDoll({"garden"})), ElementsAre(NotNull()));
+  EXPECT_THAT(Registered(), Contains("garden 1").Times(1));
+}
+
+TEST_F(Downloads, AnUnlistedItemIsLoggedOnceAndTheDollsComeWithoutIt) {
+  ListDoll("anna").dressUpParticleName = "snow";
+  ListDoll("bea").dressUpParticleName = "snow";
+  Play();
+  EXPECT_THAT(TakeErrors(), ElementsAre("ArgumentError: snow"));
+  EXPECT_THAT(menu->events, IsSupersetOf({"swap anna", "swap bea"}));
+}
+
+TEST_F(Downloads, OnlyPetsAtHandAreAnnouncedAndNoneIsMissed) {
+  enableContest = true;
+  for (const char* name : {"pet_1", "pet_2", "pet_3"}) ListPet(name);
+  Play();
+
+  // The check spends a frame on each pet at hand, and there is no doll to hold the download back meanwhile.
+  ListPet("pet_3", "2");
+  ListPet("pet_4");
+  ListPet("pet_5");
+  server.SetFault("/bundles/pets/pet_3", Fault::Fail);
+  server.SetFault("/bundles/pets/pet_4", Fault::Fail);
+  Play();
+  EXPECT_THAT(pets->announced, ElementsAre("pet_1", "pet_2", "pet_3", "pet_5"));
+  EXPECT_EQ(Await(DownloadManager::DollLdr()->GetPet("pet_3"))->LoadText("version"), "1");
+}
+
+TEST_F(Downloads, WithoutContestsThereAreNoPets) {
+  ListPet("pet_1");
+  Play();
+  EXPECT_THAT(Sent(), Each(Not(AnyOf(HasSubstr("pet"), HasSubstr("contest")))));
+  EXPECT_FALSE(DownloadManager::ContestLoader());
+}
+
+TEST_F(Downloads, ALostBundleGivesWayToShippedContentOrIsDownloadedAgain) {
+  ShipDoll("anna");
+  for (const char* name : {"anna", "bea", "cleo"}) ListDoll(name);
+  Play();
+  const auto kept = [&](const std::string& name) {
+    return KeptBundles::PathOf(server.Url("/" + name + ".bundle"));
+  };
+  RemoveFile(kept("annadressup"));
+  WriteFile(kept("beadressup"), "cut short");
+  // This damage shows only when the entry is read.
+  std::string altered = ReadFile(kept("cleomainmenu"));
+  altered[altered.find("PK\1\2") - 3] ^= 1;
+  WriteFile(kept("cleomainmenu"), altered);
+
+  server.SetFault("/bundles/", Fault::Fail);
+  Play();
+  EXPECT_EQ(Open("anna"), "anna shipped");
+  EXPECT_THAT(menu->events, ElementsAre("placeholder bea", "placeholder cleo"));
+
+  server.ClearFaults();
+  ASSERT_TRUE(StepUntil([&] { return menu->events.back() == "swap cleo"; }));
+  EXPECT_EQ(Open("bea"), "bea 1");
+  EXPECT_EQ(Open("anna"), "anna 1");
+}
+
+TEST_F(Downloads, OnAFullDiskADollStillArrivesAndIsFetchedAgainNextTime) {
+  ListDoll("anna", "1");
+  Play();
+  ListDoll("anna", "2");
+  PublishDocuments();
+  Launch();
+  SetWriteFault([](const std::string& path) { return path.ends_with(".bundle"); });
+  StartUp();
+  EXPECT_EQ(Open("anna"), "anna 2");
+  EXPECT_THAT(TakeErrors(), Each(StartsWith("IoError")));
+
+  Play();
+  EXPECT_EQ(Open("anna"), "anna 2");
+}
+
+}  // namespace
+}  // namespace ribbon
