@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "content/web_test.h"
+#include "engine/base/enum_names.h"
 
 namespace ribbon {
 namespace {

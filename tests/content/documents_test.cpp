@@ -86,7 +86,8 @@ TEST_F(Documents, AChangeThatDidNotReachTheCacheIsTriedAgainAtTheNextStart) {
   EXPECT_THAT(menu->events, Contains("swap anna"));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("dollsList.json")));
 
-  Play();
+  Launch();
+  StartUp();
   EXPECT_THAT(menu->events, ElementsAre("add anna"));
 }
 

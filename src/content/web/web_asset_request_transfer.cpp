@@ -51,6 +51,8 @@ Task<WebResponse> WebAssetRequest::Transfer() {
     response.error = error.what();
   }
   LogOutcome(response);
+  // Many megabytes, which would be copied with the response.
+  if (response.bundle) response.body.clear();
   co_return response;
 }
 

@@ -37,7 +37,7 @@ struct WebResponse : HttpResponse {
   // Whether this body has just been written to the cache file. Known only in the result of `Run`.
   bool wasSavedToCache = false;
 
-  // By the content type.
+  // By the content type. A bundle comes without the body.
   std::shared_ptr<Texture> texture;
   std::shared_ptr<Bundle> bundle;
   std::shared_ptr<AudioClip> audioClip;
