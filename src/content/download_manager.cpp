@@ -103,11 +103,10 @@ Task<> DownloadManager::LoadContent(bool enableContest) {
 
 Task<> DownloadManager::LoadConfigs(bool enableContest) {
   co_await LoadMainConfig();
-  co_await WhenAll({LoadText(DollListLoaderName, _dollListLoader.get()),
-                    LoadText(AdditionalItems, _additionalItemsLoader.get()), LoadCrossPromoConfig(),
-                    LoadText(NotificationConfigName, _notificationConfigLoader.get())});
+  co_await WhenAll(
+      {LoadDollListNames(), LoadAdditionalItemsConfig(), LoadCrossPromoConfig(), LoadNotificationsConfig()});
   if (enableContest) {
-    co_await LoadText(ContestConfig, _contestConfigLoader.get());
+    co_await LoadContestConfig();
     co_await Logged(MakeFirstContestRequests());
     // A failed contest request has opened the window, and nothing else would close it.
     OnSuccessDownload();
@@ -120,6 +119,18 @@ Task<> DownloadManager::LoadMainConfig() {
     _mainConfigLoader->Load(ServerPathStorage::Instance()->MainConfigURL, CachingStrategy::RemoteFirst);
   });
 }
+
+Task<> DownloadManager::LoadDollListNames() { return LoadText(DollListLoaderName, _dollListLoader.get()); }
+
+Task<> DownloadManager::LoadAdditionalItemsConfig() {
+  return LoadText(AdditionalItems, _additionalItemsLoader.get());
+}
+
+Task<> DownloadManager::LoadNotificationsConfig() {
+  return LoadText(NotificationConfigName, _notificationConfigLoader.get());
+}
+
+Task<> DownloadManager::LoadContestConfig() { return LoadText(ContestConfig, _contestConfigLoader.get()); }
 
 // The offers are never cached, so start-up waits only for the first attempt.
 Task<> DownloadManager::LoadCrossPromoConfig() {

@@ -62,6 +62,10 @@ class DownloadManager : public AbstractMonoSingleton<DownloadManager> {
   Task<> LoadContent(bool enableContest);
   Task<> LoadConfigs(bool enableContest);
   Task<> LoadMainConfig();
+  Task<> LoadDollListNames();
+  Task<> LoadAdditionalItemsConfig();
+  Task<> LoadNotificationsConfig();
+  Task<> LoadContestConfig();
   Task<> LoadCrossPromoConfig();
   Task<> LoadText(std::string loaderName, Ref<ITextLoader> textLoader);
   Task<> CheckDollsToDownload();

@@ -1,6 +1,9 @@
+#include "content/documents/notification_loader.h"
 #include "content/hub_test.h"
+#include "core/events/services_events.h"
 #include "core/saved/game_data_manager.h"
 #include "core/saved/local_path_storage.h"
+#include "core/settings/deployment_settings.h"
 #include "core/utility/date_time.h"
 #include "engine/draw/texture.h"
 #include "engine/tasks/clock.h"
@@ -164,6 +167,54 @@ TEST_F(Documents, AFailedContestRequestDoesNotLeaveTheWindowOpen) {
   EXPECT_FALSE(windows->isOpen);
   EXPECT_EQ(TimesLogged("-1"), 1);
   EXPECT_THAT(GameDataManager::GetMainConfig(), NotNull());
+}
+
+TEST_F(Documents, TheHubGetsThroughInASceneWithNothingElse) {
+  ListDoll("anna");
+  ListPet("pet_1");
+  PublishDocuments();
+  server.PointGameHere();
+  Deployment().MainConfigURL = "main.json";
+  Deployment().AssetBundleURL = "bundles/";
+  Deployment().enableContest = true;
+  device::Configure(deviceOptions);
+  StartUp();
+  EXPECT_THAT(Registered(), SizeIs(4));
+}
+
+struct FakeNotifications : INotificationsManager {
+  std::shared_ptr<NotificationsConfig> config;
+
+  void OnDownloadNotificationConfig(std::shared_ptr<NotificationsConfig> document) override {
+    config = document;
+  }
+  void OnChangeLanguage() override {}
+  void OnDownloadImages() override {}
+  bool isInicialised() const override { return true; }
+};
+
+TEST_F(Documents, TheNotificationsReachTheirManagerAndTheirPicturesCanBeCached) {
+  Serve("/notes.json", R"({"ScheduledNotification": [{"date": "2030-01-02 10:00", "key": "party"}],
+      "configs": [{"language": 22, "configsList": [{"key": "party", "header": "H", "description": "D"}]}]})");
+  FakeNotifications manager;
+  manager.Subscribe();
+  NotificationLoader loader(nullptr, nullptr);
+  loader.Load(server.Url("/notes.json"), CachingStrategy::None);
+  ASSERT_TRUE(StepUntil([&] { return loader.IsSuccessDownload(); }));
+  ASSERT_THAT(manager.config, NotNull());
+  EXPECT_EQ(manager.config->configs.at(0).language, SystemLanguage::Japanese);
+  EXPECT_EQ(manager.config->configs.at(0).configsList.at(0).description, "D");
+
+  const auto party =
+      std::make_shared<SerializableScheduledNotification>(manager.config->ScheduledNotification.at(0));
+  EXPECT_EQ(party->DateTime().ToString(), "2030-01-02 10:00:00");
+  party->imagePath = server.Url("/party.png");
+  Await(loader.LoadNotificationImage(party));
+  EXPECT_FALSE(party->IsSuccessLoadImage);
+  Serve("/party.png", Texture::Blank({2, 2})->EncodePng());
+  Await(loader.LoadNotificationImage(party));
+  EXPECT_TRUE(party->IsSuccessLoadImage);
+  EXPECT_TRUE(FileExists(dataFolder.PathOf("party.png")));
 }
 
 }  // namespace
