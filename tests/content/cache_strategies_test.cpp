@@ -84,7 +84,7 @@ class CacheStrategies : public WebTest {
   std::string file = dataFolder.PathOf("deep/down/doc");
 };
 
-class CacheTable : public CacheStrategies, public WithParamInterface<Row> {};
+class CacheTable : public CacheStrategies, public ::testing::WithParamInterface<Row> {};
 
 TEST_P(CacheTable, Holds) {
   const Row& row = GetParam();
@@ -109,7 +109,8 @@ void PrintTo(const Row& row, std::ostream* out) {
   *out << EnumName(row.strategy) << '_' << EnumName(row.cache) << '_' << EnumName(row.server);
 }
 
-INSTANTIATE_TEST_SUITE_P(StrategyCacheServer, CacheTable, ValuesIn(kRows), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(StrategyCacheServer, CacheTable, ::testing::ValuesIn(kRows),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(CacheStrategies, AFileThatCannotBeWrittenIsLoggedAndTheRequestSucceeds) {
   SetWriteFault([](const std::string&) { return true; });

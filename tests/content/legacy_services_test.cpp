@@ -19,7 +19,7 @@ class LegacyDownloads : public WebTest {
 
 template <class Service>
 class LegacyService : public LegacyDownloads {};
-using Services = Types<WebRequestLoader, WWWLoader>;
+using Services = ::testing::Types<WebRequestLoader, WWWLoader>;
 TYPED_TEST_SUITE(LegacyService, Services);
 
 TYPED_TEST(LegacyService, CachesADownloadAndDropsOneThatIsUnderWay) {

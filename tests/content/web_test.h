@@ -9,8 +9,12 @@
 
 namespace ribbon {
 
-using namespace ::testing;
 using support::Fault;
+using ::testing::AllOf, ::testing::AnyOf, ::testing::Contains, ::testing::Each, ::testing::ElementsAre,
+    ::testing::Eq, ::testing::Ge, ::testing::Gt, ::testing::HasSubstr, ::testing::IsEmpty, ::testing::IsFalse,
+    ::testing::IsSupersetOf, ::testing::IsTrue, ::testing::Lt, ::testing::Ne, ::testing::Not,
+    ::testing::NotNull, ::testing::SizeIs, ::testing::StartsWith, ::testing::StrEq, ::testing::ThrowsMessage,
+    ::testing::UnorderedElementsAre;
 
 // A device, and a server over an empty folder.
 class WebTest : public support::DeviceTest {
