@@ -11,7 +11,10 @@ void Canvas::SetCamera(Ref<Camera> camera) {
   Fit();
 }
 
-void Canvas::DeclareFields(Fields& fields) { fields("camera", _camera); }
+void Canvas::DeclareFields(Fields& fields) {
+  fields("camera", _camera);
+  fields("keepCentered", _keepCentered);
+}
 
 void Canvas::Fit() {
   const Node* parent = node().Parent();
@@ -26,7 +29,7 @@ void Canvas::Fit() {
   // Only on a change, since each of these has the whole subtree placed anew.
   if (node().Size() != size) node().SetSize(size);
   if (node().LocalScale() != scale) node().SetLocalScale(scale);
-  if (Vec2(node().Position()) != center) node().SetPosition(center);
+  if (_keepCentered && Vec2(node().Position()) != center) node().SetPosition(center);
 }
 
 }  // namespace engine

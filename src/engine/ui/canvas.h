@@ -8,7 +8,7 @@ class Camera;
 
 // Keeps its node over its camera's view, with a rectangle `kHeight` units tall, for children to anchor to.
 //
-// Fields: camera (the main camera when unset).
+// Fields: camera (the main camera when unset); keepCentered (true; false for one that the game moves itself).
 class Canvas final : public Component {
  public:
   static constexpr float kHeight = 2000;
@@ -25,6 +25,7 @@ class Canvas final : public Component {
   void Fit();
 
   Ref<Camera> _camera;
+  bool _keepCentered = true;
 };
 
 }  // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+
+
+namespace ribbon {
+
+void RegisterNavigationComponents();
+
+}  // namespace ribbon

@@ -1,0 +1,95 @@
+#include "navigation/windows/pop_up_manager.h"
+
+#include <algorithm>
+
+#include "core/events/audio_events.h"
+#include "core/saved/game_data_manager.h"
+#include "engine/scene/scene_fields.h"
+#include "engine/tasks/waits.h"
+#include "engine/ui/canvas.h"
+#include "navigation/screens/scene.h"
+#include "navigation/windows/pop_up_holder.h"
+#include "navigation/windows/press_animation.h"
+
+namespace ribbon {
+
+void PopUpWithName::DeclareFields(Fields& fields) {
+  fields("popUpName", popUpName);
+  fields("template", source);
+  fields("popUp", popUp);
+}
+
+void PopUpManager::OnCallPopUp(PopUpName popUpName) {
+  PopUpWithName* entry = Find(popUpName);
+  if (!entry) throw ArgumentError("OnCallPopUp" + std::string(EnumName(popUpName)));
+
+  const bool isNew = !entry->popUp;
+  if (isNew) entry->popUp = entry->source.Instantiate(&HolderNode());
+  const Ref<PopUp> window = entry->popUp;
+  window->popUpName = popUpName;
+  window->node().SetActive(true);
+  SetParentForPopUp(window->node(), isNew);
+  window->Show();
+}
+
+void PopUpManager::SetParentForPopUp(Node& window, bool isNew) {
+  Node& holder = HolderNode();
+  if (window.Parent() != &holder) {
+    window.SetParent(&holder, Keep::World);
+  } else if (!isNew) {
+    return;
+  }
+  if (const Ref<Canvas> canvas = window.GetComponent<Canvas>()) {
+    canvas->SetCamera(EventBus::Query(&ISceneController::CurrScene)->camera);
+  }
+}
+
+void PopUpManager::OnClosePopUp(Ref<PopUp> popUp) {
+  if (!popUp->IsDestroyOnClose()) return;
+  // It lives until the end of the frame, but a further call must make a new one.
+  for (PopUpWithName& entry : popUps) {
+    if (entry.popUp == popUp) entry.popUp = nullptr;
+  }
+}
+
+void PopUpManager::OnClosePopUp(PopUpName popUpName) {
+  const PopUpWithName* entry = Find(popUpName);
+  if (entry && entry->popUp) entry->popUp->Close();
+}
+
+void PopUpManager::OnMoveNewScene(SceneNames sceneName) {
+  const auto holder = std::ranges::find(popUpHolders, sceneName, [](auto& each) { return each->sceneName; });
+  _currentPopUpHolder = holder != popUpHolders.end() ? *holder : nullptr;
+}
+
+Task<> PopUpManager::CheckPrivacyPolicy() {
+  if (GameDataManager::CheckPrivacyPolicy()) co_return;
+  OnCallPopUp(PopUpName::PrivacyPolicyPopUp);
+  co_await Until([this] { return _isAcceptedPrivacyPolicy; });
+}
+
+Task<> PopUpManager::PressSettingsButton() {
+  co_await PressAnimation(*this, btnSettings, 0.1f, [this] {
+    EventBus::Send(&IAudioManger::PlaySound, SoundName::button);
+    OnCallPopUp(PopUpName::SettingsPopUp);
+  });
+}
+
+PopUpWithName* PopUpManager::Find(PopUpName popUpName) {
+  const auto entry = std::ranges::find(popUps, popUpName, &PopUpWithName::popUpName);
+  return entry != popUps.end() ? &*entry : nullptr;
+}
+
+Node& PopUpManager::HolderNode() {
+  if (!_currentPopUpHolder) _currentPopUpHolder = popUpHolders.at(0);
+  return _currentPopUpHolder->node();
+}
+
+void PopUpManager::DeclareFields(Fields& fields) {
+  fields("popUps", popUps);
+  fields("popUpHolders", popUpHolders);
+  fields("btnSettings", btnSettings);
+  fields.Method("ShowSettings", [this] { ShowSettings(); });
+}
+
+}  // namespace ribbon
