@@ -5,6 +5,7 @@
 #include "core/components.h"
 #include "dressup/components.h"
 #include "mainmenu/components.h"
+#include "navigation/components.h"
 #include "services/components.h"
 #include "skincare/components.h"
 
@@ -17,6 +18,7 @@ void RegisterGameComponents() {
   RegisterSkinCareComponents();
   RegisterDressUpComponents();
   RegisterContestComponents();
+  RegisterNavigationComponents();
   RegisterServicesComponents();
 }
 

@@ -5,7 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/tasks/clock.h"
 #include "engine/tasks/waits.h"
-#include "mainmenu/loaded_doll.h"
+#include "mainmenu/dolls/loaded_doll.h"
 
 namespace ribbon {
 
