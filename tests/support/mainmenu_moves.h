@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/types/age_status.h"
+#include "support/player.h"
+
+// Start-up and the main menu, as a player goes through them.
+namespace support {
+
+// Launches the game and taps through whatever a start asks: the age, the consent form, the privacy window.
+// Ends in the main menu, with the carousel at rest.
+void StartUp(Player& player, ribbon::AgeStatus age = ribbon::AgeStatus::More16);
+// The same with the answers already in the preferences, and without waiting for the intro spin to end.
+void QuickStart(Player& player, ribbon::AgeStatus age = ribbon::AgeStatus::More16);
+
+void WaitForCarousel(Player& player);
+// The unique name of the doll or placeholder nearest to the centre.
+std::string CentredDoll();
+// The doll, or her placeholder.
+engine::Node& CarouselNode(std::string_view dollName);
+// A quick swipe over so many world units, positive to the right; waits for the carousel to come to rest.
+void Swipe(Player& player, float distance);
+void SwipeTo(Player& player, std::string_view dollName);
+
+// Swipes to her, waits for her download if need be, and taps her. Ends on the first skin-care screen.
+void OpenDoll(Player& player, std::string_view dollName = "mira");
+// Taps the home button, agrees to start over if asked, and waits for the main menu. `whileWaiting` runs each
+// frame until then: the place to close an ad.
+void GoHome(Player& player, const std::function<void()>& whileWaiting = {});
+
+}  // namespace support
