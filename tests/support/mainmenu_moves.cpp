@@ -20,6 +20,8 @@ void TapIfShown(Player& player, std::string_view path) {
   player.WaitUntil("the window to close", [&] { return !player.IsShown(path); });
 }
 
+}  // namespace
+
 void FinishStartUp(Player& player, AgeStatus age) {
   player.WaitUntil(
       "the end of start-up",
@@ -33,8 +35,6 @@ void FinishStartUp(Player& player, AgeStatus age) {
   // The intro spin begins.
   player.Step(3);
 }
-
-}  // namespace
 
 void StartUp(Player& player, AgeStatus age) {
   player.Launch();
@@ -83,9 +83,13 @@ void SwipeTo(Player& player, std::string_view dollName) {
   }
 }
 
-void OpenDoll(Player& player, std::string_view dollName) {
+void WaitForDownloadOf(Player& player, std::string_view dollName) {
   player.WaitUntil(
       "her download", [&] { return !!CarouselNode(dollName).GetComponent<DollInMainMenu>(); }, 120);
+}
+
+void OpenDoll(Player& player, std::string_view dollName) {
+  WaitForDownloadOf(player, dollName);
   SwipeTo(player, dollName);
   player.Tap(CarouselNode(dollName));
   player.WaitUntil("the skin-care screen", [] { return IsOn("SkinCareCamera"); });

@@ -11,6 +11,8 @@ namespace support {
 void StartUp(Player& player, ribbon::AgeStatus age = ribbon::AgeStatus::More16);
 // The same with the answers already in the preferences, and without waiting for the intro spin to end.
 void QuickStart(Player& player, ribbon::AgeStatus age = ribbon::AgeStatus::More16);
+// For a game that has been launched: answers what is still asked, up to the start of the intro spin.
+void FinishStartUp(Player& player, ribbon::AgeStatus age = ribbon::AgeStatus::More16);
 
 void WaitForCarousel(Player& player);
 // The unique name of the doll or placeholder nearest to the centre.
@@ -20,6 +22,7 @@ engine::Node& CarouselNode(std::string_view dollName);
 // A quick swipe over so many world units, positive to the right; waits for the carousel to come to rest.
 void Swipe(Player& player, float distance);
 void SwipeTo(Player& player, std::string_view dollName);
+void WaitForDownloadOf(Player& player, std::string_view dollName);
 
 // Swipes to her, waits for her download if need be, and taps her. Ends on the first skin-care screen.
 void OpenDoll(Player& player, std::string_view dollName = "mira");
