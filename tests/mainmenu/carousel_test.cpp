@@ -36,7 +36,7 @@ TEST(DollScale, FallsFromTheCentreToTheNormalScale) {
 }
 
 TEST_F(Carousel, TheIntroSpinEndsOnADollInEveryScreenShape) {
-  for (const Vec2i size : {Vec2i(540, 1200), {540, 1080}, {540, 960}, {600, 960}, {768, 1024}}) {
+  for (const Vec2i& size : {Vec2i(540, 1200), {540, 1080}, {540, 960}, {600, 960}, {768, 1024}}) {
     options.screenSize = size;
     StartWithAllDolls();
     EXPECT_NEAR(XOf("zuri"), 0, 0.02) << size.x << "x" << size.y;
