@@ -40,7 +40,7 @@ TEST_F(MenuButtons, TheContestButtonPulsesOnceASecondUntilItIsStopped) {
 TEST_F(MenuButtons, TheSettingsButtonOpensItsWindow) {
   QuickStart(*this);
   Tap("SettingsButton");
-  EXPECT_TRUE(IsShown("settings"));
+  EXPECT_TRUE(IsShown("Settings"));
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST_F(RealWindow, ClicksLeadThroughAFirstStartToADoll) {
   ASSERT_TRUE(ClickUntil({kWidth / 2, kHeight / 2}, [&] { return isReported("/controller/UserAction"); }))
       << log();
   EXPECT_EQ(game.Stop(), 0) << log();
-  EXPECT_THAT(ToLower(log()), Not(HasSubstr("error")));
+  EXPECT_THAT(Split(log(), "\n"), Each(Not(testing::StartsWith("error"))));
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ TEST_F(StartingUp, LaterStartsAskNothingAndNeedNoServer) {
 }
 
 TEST_F(StartingUp, AFirstStartOfflineWaitsUnderTheSpinnerUntilTheServerIsBack) {
+  options.settings = R"({"enableContest": false})";
   StopServer();
   Launch();
   Tap("age/No");
@@ -144,6 +145,8 @@ TEST_F(StartingUp, EachStoreIsReportedByItsOwnNumber) {
     WaitUntil("the report", [&] { return !Server().Requests("/controller/ApplicationStart").empty(); });
     EXPECT_THAT(Server().Requests("/controller/ApplicationStart")[0].body,
                 HasSubstr(std::string("\"storeType\":") + store));
+    // That store looks for the shipped dolls in folders of its own, which this build has not packed.
+    if (std::string_view(platform) == "IOS") EXPECT_THAT(TakeErrors(), Each(HasSubstr("load fail")));
   }
 }
 
