@@ -19,6 +19,10 @@ class StartingUp : public MenuPlaying {
   bool HasPlayed(std::string_view clip) const {
     return std::ranges::any_of(playedSounds, [&](const std::string& name) { return name.ends_with(clip); });
   }
+  // Closed, it waits beside the screen.
+  bool IsConnectionNoticeShown() const {
+    return IsShown("fail_connection") && TryPlaceOf(Find("fail_connection"));
+  }
   void WaitForMenuWithoutTaps() {
     WaitUntil("the end of start-up", [&] { return AllWasLoaded(); });
   }
@@ -89,7 +93,7 @@ TEST_F(StartingUp, AFirstStartOfflineWaitsUnderTheSpinnerUntilTheServerIsBack) {
   Launch();
   Tap("age/No");
   Wait(6);
-  EXPECT_TRUE(IsSpinnerShown() && IsShown("fail_connection"));
+  EXPECT_TRUE(IsSpinnerShown() && IsConnectionNoticeShown());
   EXPECT_FALSE(IsShown("CompanyLogo") || AllWasLoaded());
   EXPECT_TRUE(HasPlayed("music"));
   EXPECT_FALSE(TryPlaceOf(CarouselNode("zuri")));
@@ -98,7 +102,7 @@ TEST_F(StartingUp, AFirstStartOfflineWaitsUnderTheSpinnerUntilTheServerIsBack) {
   StartServer();
   WaitForMenuWithoutTaps();
   Wait(1);
-  EXPECT_FALSE(IsSpinnerShown() || IsShown("fail_connection"));
+  EXPECT_FALSE(IsSpinnerShown() || IsConnectionNoticeShown());
 }
 
 TEST_F(StartingUp, TheConsentFormFollowsTheLogoReplacesThePrivacyWindowAndIsAskedOnce) {
