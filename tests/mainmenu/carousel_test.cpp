@@ -131,7 +131,6 @@ TEST_F(Carousel, ACentredPlaceholderOpensNothingAndTurnsIntoItsDoll) {
   Swipe(*this, 2);
   EXPECT_THAT(Row(), SizeIs(6));
   OpenDoll(*this, "anika");
-  TakeErrors();
 }
 
 TEST_F(Carousel, ASnapToAPlaceholderCarriesOnWithItsDoll) {
@@ -146,6 +145,31 @@ TEST_F(Carousel, ASnapToAPlaceholderCarriesOnWithItsDoll) {
   EXPECT_GT(XOf("poppy"), 0.1);
   WaitForCarousel(*this);
   EXPECT_NEAR(XOf("poppy"), 0, 0.1);
+}
+
+TEST_F(Carousel, TheRowComesToRestWhenThePlaceholderUnderTheFingerIsSwapped) {
+  Stall("/bundles/dolls");
+  QuickStart(*this);
+  SwipeTo(*this, "anika");
+  Press(ToScreen({0, 0}));
+  MoveTo(ToScreen({1.5f, 0}), 0.5);
+  EndStall();
+  WaitForDownloadOf(*this, "anika");
+  MoveTo(ToScreen({1.8f, 0}));
+  Release();
+  WaitForCarousel(*this);
+  EXPECT_NEAR(XOf("anika"), 0, 0.1);
+  SwipeTo(*this, "poppy");
+}
+
+TEST_F(Carousel, TheRowCanBeShiftedStraightToADoll) {
+  StartWithAllDolls();
+  const float centreScale = CarouselNode("zuri").LocalScale().x;
+  EventBus::Send(&IPositionSwapperX::ShiftUpToInitialDoll, 3);
+  Step(2);
+  EXPECT_NEAR(XOf("poppy"), 0, 0.001);
+  EXPECT_NEAR(CarouselNode("poppy").LocalScale().x, centreScale, 0.01);
+  EXPECT_THAT(Row(), SizeIs(6));
 }
 
 TEST_F(Carousel, FivePlaceholdersStandAtOnceAndADollWhoOvertakesHersNeedsNone) {
