@@ -42,6 +42,7 @@ TEST_F(Carousel, TheIntroSpinEndsOnADollInEveryScreenShape) {
     EXPECT_NEAR(XOf("zuri"), 0, 0.02) << size.x << "x" << size.y;
     EXPECT_TRUE(IsAnimated("mira") && IsAnimated("zuri"));
     EXPECT_FALSE(IsAnimated("anika"));
+    for (const char* doll : {"hana", "zuri", "luna"}) SwipeTo(*this, doll);
   }
 }
 
@@ -80,7 +81,9 @@ TEST_F(Carousel, TheRowFollowsTheFingerAndATapBringsADollToTheFront) {
   EXPECT_NEAR(XOf(held), before - 2, 0.01);
   Release();
 
-  SwipeTo(*this, "zuri");
+  SwipeTo(*this, "mira");
+  Swipe(*this, -2);
+  EXPECT_EQ(Title(), "Zuri");
   Tap(CarouselNode("hana"));
   WaitForCarousel(*this);
   EXPECT_EQ(Title(), "Hana");

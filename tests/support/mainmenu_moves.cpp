@@ -68,18 +68,19 @@ Node& CarouselNode(std::string_view dollName) {
   throw PlayError(std::string(dollName) + " is not on the carousel");
 }
 
-void Swipe(Player& player, float distance) {
-  player.Drag(player.ToScreen({-distance / 2, 0}), player.ToScreen({distance / 2, 0}), 0.2);
+void Swipe(Player& player, float distance, double seconds) {
+  player.Drag(player.ToScreen({-distance / 2, 0}), player.ToScreen({distance / 2, 0}), seconds);
   WaitForCarousel(player);
 }
 
 void SwipeTo(Player& player, std::string_view dollName) {
-  // Just far enough to count as one doll, and too short to drag another to the centre first.
-  constexpr float kOneDoll = 2;
+  // About one spacing, and too slowly for the row to fly on: one doll at a time in every layout.
+  constexpr float kOneDoll = 4;
+  constexpr double kSeconds = 0.45;
   WaitForCarousel(player);
   for (int swipes = 0; CentredDoll() != dollName; ++swipes) {
     if (swipes == 30) throw PlayError("swiping never brought " + std::string(dollName) + " to the centre");
-    Swipe(player, CarouselNode(dollName).Position().x > 0 ? -kOneDoll : kOneDoll);
+    Swipe(player, CarouselNode(dollName).Position().x > 0 ? -kOneDoll : kOneDoll, kSeconds);
   }
 }
 

@@ -19,8 +19,8 @@ void WaitForCarousel(Player& player);
 std::string CentredDoll();
 // The doll, or her placeholder.
 engine::Node& CarouselNode(std::string_view dollName);
-// A quick swipe over so many world units, positive to the right; waits for the carousel to come to rest.
-void Swipe(Player& player, float distance);
+// A swipe over so many world units, positive to the right; waits for the carousel to come to rest.
+void Swipe(Player& player, float distance, double seconds = 0.2);
 void SwipeTo(Player& player, std::string_view dollName);
 void WaitForDownloadOf(Player& player, std::string_view dollName);
 
