@@ -1,5 +1,6 @@
 #include "core/platform/market_settings.h"
-#include "support/device_test.h"
+#include "core_scene_test.h"
+#include "engine/draw/text.h"
 
 namespace ribbon {
 namespace {
@@ -8,7 +9,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-using PlatformTest = support::DeviceTest;
+using PlatformTest = CoreSceneTest;
 
 TEST_F(PlatformTest, EachStoreHasItsOwnAddressesAndWaysToOtherApps) {
   struct Case {
@@ -43,6 +44,21 @@ TEST_F(PlatformTest, EachStoreHasItsOwnAddressesAndWaysToOtherApps) {
       EXPECT_THAT(LogLines(), Contains(AllOf(HasSubstr("new.app"), HasSubstr("gift"))));
     }
   }
+}
+
+TEST_F(PlatformTest, AToastStaysLongAtTheTopOnAndroidAndIsNotShownOnIos) {
+  Restart();
+  MarketSettings::Platform().ShowToast("Saved");
+  StepSeconds(3);
+  const Ref<Text> toast = FindObjectOfType<Text>();
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->GetText(), "Saved");
+  EXPECT_GT(toast->node().Position().y, 5);
+
+  Restart();
+  Deployment().currentBuildPlatform = PlatformEnum::IOS;
+  MarketSettings::Platform().ShowToast("Saved");
+  EXPECT_FALSE(FindObjectOfType<Text>());
 }
 
 TEST_F(PlatformTest, ThePlatformAndItsNotificationsAreMadeOnce) {
