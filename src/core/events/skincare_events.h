@@ -29,6 +29,7 @@ struct SetOfSlotOnTable;
 // A kind of blemish, area or point is its concrete class.
 template <class T>
 using ListsByKind = std::map<std::type_index, std::vector<Ref<T>>>;
+inline std::type_index KindOf(const Object& object) { return typeid(object); }
 
 struct IBadAreasAndPointsList : EventInterface<IBadAreasAndPointsList> {
   virtual const ListsByKind<ISomethingBadOnFaceArea>& Areas() const = 0;

@@ -1,0 +1,69 @@
+#include "skincare/tools/patches_or_cucumber.h"
+
+#include "core/bus/raise_if_heard.h"
+#include "core/entities/entity_creator.h"
+#include "engine/scene/scene_fields.h"
+#include "skincare/blemishes/bad_circle.h"
+
+namespace ribbon {
+
+PatchesOrCucumberOnTable::PatchesOrCucumberOnTable() : FaceCareToolOnTable(typeid(BadCircle)) {}
+
+bool PatchesOrCucumberOnTable::IsBadOnFaceDestroyed(const std::vector<Ref<IBadOnFace>>&) const {
+  bool isHealed = false;
+  RaiseIfHeard<IBadCircle>([&](IBadCircle& circle) { isHealed = !circle.IsActiveNow(); });
+  return isHealed;
+}
+
+void PatchesOrCucumberActive::OnBeginDrag() {
+  ToolActiveAppearingOnDrag::OnBeginDrag();
+  _draggingNow = true;
+}
+
+void PatchesOrCucumberActive::OnEndDrag(ToolsMoverData data, Ref<FaceCareToolOnTable> toolOnTable) {
+  _draggingNow = false;
+  PutDown(data, toolOnTable).Forget();
+}
+
+void PatchesOrCucumberActive::FightAgainst(Vec2) {
+  if (_draggingNow) return;
+  if (_placed.size() >= 2) throw ArgumentError();
+  _onPos = true;
+  const Ref<HealingBadCircle> item = EntityCreator::CreateEntity(healingBadCircle);
+  item->node().SetPosition(node().Position());
+  item->spriteRenderer->SetSprite(spriteRenderer->GetSprite());
+  PrepareItem(*item);
+  item->FindParent();
+  _placed.push_back(item);
+  if (_placed.size() == 2) Heal().Forget();
+}
+
+void PatchesOrCucumberActive::DeclareFields(Fields& fields) {
+  ToolActiveAppearingOnDrag::DeclareFields(fields);
+  fields("healingBadCircle", healingBadCircle);
+  fields("timeHealing", timeHealing);
+}
+
+Task<> PatchesOrCucumberActive::PutDown(ToolsMoverData data, Ref<FaceCareToolOnTable> toolOnTable) {
+  // The hit finder tests the drag's end right after this call.
+  co_await NextFrame();
+  const bool hasPlacedItem = std::exchange(_onPos, false);
+  if (hasPlacedItem || !_draggingNow) OnPutDown(hasPlacedItem);
+  if (_draggingNow) co_return;
+  if (!hasPlacedItem) co_return ToolActiveAppearingOnDrag::OnEndDrag(data, toolOnTable);
+  _isDraggedNow = false;
+  spriteRenderer->SetEnabled(false);
+  node().SetPosition(toolOnTable->PointToReturn()->Position());
+}
+
+Task<> PatchesOrCucumberActive::Heal() {
+  for (const Ref<HealingBadCircle>& item : _placed) {
+    EventBus::Send(&IBadCircle::SlowDestroy, timeHealing);
+    item->HealAndFallAway(timeHealing);
+  }
+  co_await Delay(timeHealing);
+  OnHealed();
+  _placed.clear();
+}
+
+}  // namespace ribbon
