@@ -25,7 +25,7 @@ struct DifferentVariantSprite {
 };
 
 // The close-up of the doll whose face is treated. The places where blemishes appear are her children.
-class DollSkinningCare final : public Subscribed<Doll>, public IDollSkinningCare {
+class DollSkinningCare : public Subscribed<Doll>, public IDollSkinningCare {
  public:
   EyebrowHairsCreatorData eyebrowHairsCreatorData;
   // Her face and her tools.

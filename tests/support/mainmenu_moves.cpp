@@ -99,6 +99,10 @@ void OpenDoll(Player& player, std::string_view dollName) {
 
 void GoHome(Player& player, const std::function<void()>& whileWaiting) {
   player.Tap("HomeButton");
+  WaitForHome(player, whileWaiting);
+}
+
+void WaitForHome(Player& player, const std::function<void()>& whileWaiting) {
   player.WaitUntil("the main menu", [&] {
     TapIfShown(player, "start_over/Yes");
     if (whileWaiting) whileWaiting();

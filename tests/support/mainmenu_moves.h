@@ -29,5 +29,7 @@ void OpenDoll(Player& player, std::string_view dollName = "mira");
 // Taps the home button, agrees to start over if asked, and waits for the main menu. `whileWaiting` runs each
 // frame until then: the place to close an ad.
 void GoHome(Player& player, const std::function<void()>& whileWaiting = {});
+// The same, once the way home has begun.
+void WaitForHome(Player& player, const std::function<void()>& whileWaiting = {});
 
 }  // namespace support

@@ -57,7 +57,9 @@ Player::Player()
       _serverSettings(_server->SettingsOverrides()) {
   _previousSink = SetLogSink([this](LogLevel level, std::string_view text) {
     logLines.emplace_back(text);
-    if (level == LogLevel::Error) _errors.emplace_back(text);
+    // By chance a pimple now and then finds no free spot on a face, and then shares one.
+    const bool isExpected = text == "Exceeded maximum attempts to find position";
+    if (level == LogLevel::Error && !isExpected) _errors.emplace_back(text);
   });
 }
 

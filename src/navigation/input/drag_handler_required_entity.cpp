@@ -9,7 +9,9 @@ void DragHandlerRequiredEntity::Awake() {
   _entityBehaviourRiserEventOnStart = node().GetComponent<EntityBehaviour>();
 }
 
-void DragHandlerRequiredEntity::Start() { _camera = EventBus::Query(&ISceneController::GetCamera, sceneName); }
+void DragHandlerRequiredEntity::Start() {
+  _camera = EventBus::Query(&ISceneController::GetCamera, sceneName);
+}
 
 void DragHandlerRequiredEntity::OnBeginDrag(const PointerEventData&) {
   if (!_camera) throw NullReferenceError("OnBeginDrag, DragHandlerRequiredEntity");

@@ -11,7 +11,8 @@ namespace ribbon {
 
 void SenderEventsDragHandler::GetMover() {
   _movingEntity = nullptr;
-  EventBus::RaiseEvent<ISenderEventsDragHandlerInMainMenu>([this](IMover& mover) { _mover = mover.GetIMover(); });
+  EventBus::RaiseEvent<ISenderEventsDragHandlerInMainMenu>(
+      [this](IMover& mover) { _mover = mover.GetIMover(); });
 }
 
 template <class Mover, class Entity>

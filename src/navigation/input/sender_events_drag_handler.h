@@ -8,7 +8,8 @@ namespace ribbon {
 class SenderEventsDragHandler final : public ISenderEventsDragHandlerEntity {
  public:
   void GetMover() override;
-  bool SetEntity(Ref<EntityBehaviour> entity, SceneNames sceneName, Ref<EntityBehaviour>& movingEntity) override;
+  bool SetEntity(Ref<EntityBehaviour> entity, SceneNames sceneName,
+                 Ref<EntityBehaviour>& movingEntity) override;
 
   void OnBeginDrag(Vec3 pos) override;
   // These two do nothing once the drag has been interrupted, or when its begin failed.

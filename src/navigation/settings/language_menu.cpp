@@ -48,7 +48,8 @@ void ChoseLanguageDropDownMenu::FillList() {
   _dropdown->SetOptions({});
   const std::shared_ptr<Languages> all = EventBus::Query(&ILocalizationManager::GetAllLanguages);
   if (!all) throw ArgumentError("ChoseLanguageDropDownMenu");
-  const auto current = std::ranges::find(all->languages, EventBus::Query(&ILocalizationManager::CurrLanguage));
+  const auto current =
+      std::ranges::find(all->languages, EventBus::Query(&ILocalizationManager::CurrLanguage));
   if (current == all->languages.end()) throw ArgumentError("ChoseLanguageDropDownMenu");
 
   const Sprites flags = all->flags ? all->flags->GetSprites() : Sprites();

@@ -100,7 +100,8 @@ void SettingsPopUp::OnChangeLanguage() {
 
 void SettingsPopUp::SetSprites(std::shared_ptr<Sprite> musicOnSprite, std::shared_ptr<Sprite> musicOffSprite,
                                std::shared_ptr<Sprite> soundOnSprite, std::shared_ptr<Sprite> soundOffSprite,
-                               std::shared_ptr<Sprite> arrowUpSprite, std::shared_ptr<Sprite> arrowDownSprite) {
+                               std::shared_ptr<Sprite> arrowUpSprite,
+                               std::shared_ptr<Sprite> arrowDownSprite) {
   music.on = std::move(musicOnSprite);
   music.off = std::move(musicOffSprite);
   sounds.on = std::move(soundOnSprite);

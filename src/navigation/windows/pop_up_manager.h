@@ -8,7 +8,8 @@
 
 namespace ribbon {
 
-// An entry of the list of windows: a template, made into a window at its first call, or a window of the scene.
+// An entry of the list of windows: a template, made into a window at its first call, or a window of the
+// scene.
 struct PopUpWithName {
   PopUpName popUpName = PopUpName::PrivacyPolicyPopUp;
   Prefab<PopUp> source;

@@ -25,7 +25,9 @@ Task<> IHaveShowCloseAnimation::StartRotationAnimationCo(Callback before, Ref<No
 
 Task<> IHaveShowCloseAnimation::StartScaleAnimationCo(Callback before, Ref<Node> target,
                                                       TwoAxisAnimationCurve curve, Callback after) {
-  const auto scale = [=](float time) { target->SetLocalScale(curve.GetVectorByTime(time, target->LocalScale())); };
+  const auto scale = [=](float time) {
+    target->SetLocalScale(curve.GetVectorByTime(time, target->LocalScale()));
+  };
   return Animate(std::move(before), curve.Duration, scale, std::move(after));
 }
 

@@ -14,14 +14,19 @@ class IHaveShowCloseAnimation : public virtual Object {
   using Callback = std::function<void()>;
 
   virtual void ShowAnimation(Callback onBeforeStartAnimationAction, Ref<Node> target,
-                             const TwoAxisAnimationCurve& axisAnimationCurve, Callback onEndAnimationAction) = 0;
+                             const TwoAxisAnimationCurve& axisAnimationCurve,
+                             Callback onEndAnimationAction) = 0;
   virtual void CloseAnimation(Callback onBeforeStartAnimationAction, Ref<Node> target,
-                              const TwoAxisAnimationCurve& axisAnimationCurve, Callback onEndAnimationAction) = 0;
+                              const TwoAxisAnimationCurve& axisAnimationCurve,
+                              Callback onEndAnimationAction) = 0;
 
   // Routines that drive the target's local transform, one step at once and then one a frame.
-  Task<> StartPositionAnimationCo(Callback before, Ref<Node> target, TwoAxisAnimationCurve curve, Callback after);
-  Task<> StartRotationAnimationCo(Callback before, Ref<Node> target, TwoAxisAnimationCurve curve, Callback after);
-  Task<> StartScaleAnimationCo(Callback before, Ref<Node> target, TwoAxisAnimationCurve curve, Callback after);
+  Task<> StartPositionAnimationCo(Callback before, Ref<Node> target, TwoAxisAnimationCurve curve,
+                                  Callback after);
+  Task<> StartRotationAnimationCo(Callback before, Ref<Node> target, TwoAxisAnimationCurve curve,
+                                  Callback after);
+  Task<> StartScaleAnimationCo(Callback before, Ref<Node> target, TwoAxisAnimationCurve curve,
+                               Callback after);
 
  private:
   Task<> Animate(Callback before, float duration, std::function<void(float time)> apply, Callback after);

@@ -1,0 +1,203 @@
+#include "core/events/navigation_events.h"
+#include "core/events/screen_changer_events.h"
+#include "core/events/skincare_events.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "skincare/blemishes/mask.h"
+#include "skincare/skin_care_settings.h"
+#include "skincare/tools/tweezers.h"
+#include "support/mainmenu_moves.h"
+#include "support/playing.h"
+#include "support/skincare_moves.h"
+
+using namespace ribbon;
+using namespace support;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+namespace {
+
+struct SkinCare : Playing {
+  SkinCare() { QuickStart(*this); }
+
+  void OpenAtTable(int table) {
+    OpenDoll(*this);
+    Wait(0.2);
+    for (int i = 0; i < table; ++i) NextTable(*this);
+  }
+
+  SpriteRenderer& PictureOf(std::string_view path) { return *Find(path).GetComponent<SpriteRenderer>(); }
+  bool AreEyesClosed() { return PictureOf("Eyes").GetSprite()->Name() == "eyes_closed"; }
+  bool IsBlushing() { return PictureOf("Blush").GetColor().a > 0; }
+  int PaintedPixels() {
+    const auto& pixels = PictureOf("Mask").GetSprite()->GetTexture()->GetPixels();
+    const auto painted = std::ranges::count_if(pixels, [](Pixel pixel) { return pixel.a != 0; });
+    EXPECT_EQ(painted, std::ranges::count(The<Mask>().PixelsMaskOnFace(), true))
+        << "marks follow the picture";
+    return static_cast<int>(painted);
+  }
+  bool IsWaterHeard() {
+    return std::ranges::any_of(
+        World::Current().Root().GetComponentsInChildren<AudioSource>(), [](const auto& source) {
+          return source->IsPlaying() && source->Clip() && source->Clip()->Name().ends_with("shower");
+        });
+  }
+  // For what a tap on the home button would do while the finger is busy.
+  void ForceHome() {
+    EventBus::Query(&ISceneController::EnableStartScreen).Forget();
+    Release();
+    WaitForHome(*this);
+  }
+};
+
+struct EachDoll : SkinCare, ::testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(SkinCare, EachDoll,
+                         ::testing::Values("mira", "zuri", "hana", "poppy", "anika", "luna"));
+
+TEST_P(EachDoll, AllThreeScreensAreFinishedByDragging) {
+  OpenDoll(*this, GetParam());
+  Wait(0.2);
+  EXPECT_FALSE(IsNextButtonPulsing());
+  TreatFace(*this);
+  Wait(0.2);
+  for (const char* blemish : {"Acne", "Dirt", "Hair"}) EXPECT_FALSE(IsShown(blemish)) << blemish;
+  EXPECT_EQ(PictureOf("DarkCircles").GetColor().a, 0);
+  EXPECT_EQ(PaintedPixels(), 0);
+  EXPECT_TRUE(IsBlushing());
+  EXPECT_FALSE(AreEyesClosed());
+  for (const char* sound : {"cream", "cotton", "patch", "tweezers", "brush", "shower", "voice_care"}) {
+    EXPECT_THAT(playedSounds, Contains(HasSubstr(sound)));
+  }
+}
+
+TEST_F(SkinCare, GoingHomeInTheMiddleOfAnyToolLeavesTheNextDollClean) {
+  const std::tuple<int, const char*, const char*> cases[] = {
+      {0, "Cream", "Acne"},       {0, "Cotton", "Dirt"}, {1, "Tweezers", "Hair"}, {1, "Patches", "LeftEye"},
+      {1, "Cucumber", "LeftEye"}, {2, "Brush", "Mask"},  {2, "Shower", "Mask"}};
+  for (const auto& [table, tool, target] : cases) {
+    SCOPED_TRACE(tool);
+    OpenAtTable(table);
+    EXPECT_FALSE(AreEyesClosed());
+    EXPECT_FALSE(IsNextButtonPulsing());
+    PickUp(*this, tool);
+    Aim(*this, Vec2(Find(target).Position()), 0.6);
+    Wait(0.3);
+    EXPECT_EQ(IsWaterHeard(), tool == std::string("Shower"));
+    ForceHome();
+    EXPECT_FALSE(IsWaterHeard());
+    EXPECT_FALSE(EventBus::Query<ISkinCareScreenChanger>(&IWaitebleBool::WaitWhenItTrue));
+  }
+  OpenDoll(*this, "zuri");
+  TreatFace(*this);
+}
+
+TEST_F(SkinCare, ASlideCutShortByTheWayHomeDoesNotHoldUpTheNextDoll) {
+  OpenAtTable(0);
+  EventBus::Send(&IDressUpScreenController::OnNextButtonClick);
+  EventBus::Send(&IDressUpScreenController::OnNextButtonClick);
+  Step(3);
+  ForceHome();
+  OpenAtTable(1);
+  EXPECT_TRUE(TryPlaceOf(Find("Tools/Tweezers")));
+  EXPECT_FALSE(IsShown("Tools/Brush"));
+}
+
+TEST_F(SkinCare, TheCreamFreezesTheNextButtonUntilItsDropsHaveFallen) {
+  OpenAtTable(0);
+  const std::size_t pimples = FindAll("Acne").size();
+  PickUp(*this, "Cream");
+  Aim(*this, Vec2(Find("Acne").Position()), 0.6);
+  Release();
+  WaitFor("Drop");
+  Tap("NextButton");
+  Wait(2.5);
+  EXPECT_EQ(FindAll("Acne").size(), pimples - 1);
+  EXPECT_TRUE(TryPlaceOf(Find("Tools/Cream"))) << "the jar is back, on the same table";
+  NextTable(*this);
+  EXPECT_TRUE(TryPlaceOf(Find("Tools/Patches"))) << "untreated blemishes lock nothing";
+}
+
+TEST_F(SkinCare, CucumbersTakeTheNearerEyeAndKeepBothShutUntilHealed) {
+  OpenAtTable(1);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    PickUp(*this, "Cucumber");
+    Aim(*this, EyePosition(*this, false));
+    PutDown(*this);
+    EXPECT_EQ(FindAll("RightEye/Cucumber").size(), 1u) << "a taken eye gets no second slice";
+    EXPECT_TRUE(AreEyesClosed());
+  }
+  PickUp(*this, "Cucumber");
+  Aim(*this, EyePosition(*this, true));
+  PutDown(*this);
+  Wait(3.2);
+  EXPECT_FALSE(AreEyesClosed());
+  EXPECT_FALSE(IsShown("Face/Cucumber"));
+  EXPECT_FALSE(EventBus::Query(&IBadCircle::IsActiveNow));
+  EXPECT_FALSE(IsNextButtonPulsing()) << "acne, dirt and hairs are left";
+}
+
+TEST_F(SkinCare, ALatePluckStrikesOnlyAHair) {
+  OpenAtTable(1);
+  The<TweezerActive>().FightAgainst({});
+  EventBus::Send(&ICurrentSomethingBadOnFace::SetCurrentBadOnFace, Find("Dirt").GetComponent<IBadOnFace>());
+  Wait(0.5);
+  EXPECT_EQ(PictureOf("Dirt").GetColor().a, 1);
+}
+
+TEST_F(SkinCare, TheLastSpecksOfAMaskGoWithTheShowerAndCanBePaintedAgain) {
+  OpenAtTable(2);
+  const Vec2 cheek = The<Mask>().Position() + Vec2(1.7f, -1.6f);
+  // Over the picture's corners and far outside it: nothing to paint, and nothing read out of bounds.
+  for (const Vec2& offset : {Vec2(-3.2f), Vec2(3.2f), Vec2(500, -500)}) {
+    EventBus::Send(&IColoringRawImage::ToVisibleState, The<Mask>().Position() + offset);
+  }
+  ASSERT_EQ(PaintedPixels(), 0);
+
+  int firstCount = 0;
+  for (int round = 0; round < 2; ++round) {
+    EventBus::Send(&IColoringRawImage::ToVisibleState, cheek);
+    if (round == 0) firstCount = PaintedPixels();
+    EXPECT_EQ(PaintedPixels(), firstCount);
+    EXPECT_TRUE(The<Mask>().IsPosBehindMask(cheek));
+    EventBus::Send(&IColoringRawImage::ToDefaultState, cheek + Vec2(0.6f, 0));
+    ASSERT_GT(PaintedPixels(), 0);
+    The<Mask>().OnShowerOff();
+    EXPECT_EQ(PaintedPixels(), 0);
+    EventBus::Send(&IColoringRawImage::ToDefaultState, cheek);
+    EXPECT_FALSE(The<Mask>().isMaskActive());
+  }
+  Wait(0.5);
+  EXPECT_TRUE(The<Mask>().isAlreadyDestroy());
+  EXPECT_FALSE(IsBlushing()) << "a barely painted mask ends quietly";
+}
+
+TEST_F(SkinCare, AKindThatNeverAppearedCountsAsTreated) {
+  AcneCreatorData& acne = The<SkinCareSettings>().acneCreatorData;
+  acne.minCountOfAcne = acne.maxCountOfAcne = 0;
+  OpenAtTable(0);
+  PickUp(*this, "Cream");
+  SweepFace(*this, 0.2f);
+  PutDown(*this);
+  WipeDirt(*this);
+  EXPECT_TRUE(IsNextButtonPulsing());
+}
+
+TEST_F(SkinCare, AFailedCreatorLeavesNothingForTheNextDoll) {
+  const auto dirt = std::exchange(The<SkinCareSettings>().dirtCreatorData.dirtDown, {});
+  OpenAtTable(0);
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("NullReferenceError")));
+  GoHome(*this);
+  The<SkinCareSettings>().dirtCreatorData.dirtDown = dirt;
+  OpenAtTable(0);
+  EXPECT_EQ(FindAll("Dirt").size(), 2u);
+}
+
+TEST_F(SkinCare, SheStillSmilesWhenHerSparklesAreMissing) {
+  OpenAtTable(0);
+  Find("Face/Shine").Children().front()->Destroy();
+  Step();
+  EventBus::Send(&IDollSkinningCare::Shine);
+  EXPECT_EQ(PictureOf("Face/Mouth").GetSprite()->Name(), "mouth_smile");
+}
+
+}  // namespace
