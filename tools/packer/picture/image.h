@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "packer/picture/color.h"
 
@@ -37,9 +38,10 @@ class Image {
 
   // The smallest box around all that is not clear.
   Box Ink() const;
-  bool IsGrey() const;
   Image Cropped(const Box& box) const;
   std::string Png() const;
+  // About a third of the size, with a palette; the same as Png() if 256 colours would visibly change it.
+  std::string CompactPng() const;
 
   void Multiply(Color tint);
   // Draws `other` over this, stretched to fill `place`.
@@ -52,6 +54,7 @@ class Image {
  private:
   explicit Image(cairo_surface_t* surface);
   uint32_t* Row(int y) const;
+  std::vector<uint8_t> StraightPixels() const;
 
   std::shared_ptr<cairo_surface_t> surface_;
 };

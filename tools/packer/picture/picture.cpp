@@ -50,11 +50,13 @@ Picture DrawPiece(const Drawing& drawing, size_t piece) {
   const Image image = drawing.Render(area.Scaled(1 / scale), scale, piece);
   const Box kept = Trimmed(image);
   return {image.Cropped(kept),
-          Record(kept, {}, -area.x - kept.x, -area.y - kept.y, drawing.PixelsPerWorldUnit(piece))};
+          Record(kept, {}, -area.x - kept.x, -area.y - kept.y, drawing.PixelsPerWorldUnit(piece)), false,
+          true};
 }
 
 Picture Centred(const Image& image, double pixels_per_unit) {
-  return {image, Record(image.Whole(), {}, image.Width() / 2.0, image.Height() / 2.0, pixels_per_unit), true};
+  return {image, Record(image.Whole(), {}, image.Width() / 2.0, image.Height() / 2.0, pixels_per_unit), true,
+          true};
 }
 
 }  // namespace packer

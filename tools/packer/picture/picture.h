@@ -9,7 +9,8 @@ namespace packer {
 struct Picture {
   Image image;
   Json record;
-  bool alone = false;  // Fills a texture of its own.
+  bool alone = false;    // Fills a texture of its own.
+  bool compact = false;  // May be stored with a palette. Wide, soft gradients would show bands.
 };
 
 // A whole drawing, as its `data-` attributes ask.

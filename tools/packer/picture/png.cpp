@@ -1,3 +1,4 @@
+#include <libimagequant.h>
 #include <png.h>
 
 #include <algorithm>
@@ -8,7 +9,32 @@
 
 #include "packer/picture/image.h"
 
+// libimagequant's own threads would add up in a different order on each run, and so give different bytes.
+extern "C" void omp_set_num_threads(int count);
+
 namespace packer {
+namespace {
+
+constexpr int kLowestPaletteQuality = 92;
+
+std::string WritePng(const Image& image, png_uint_32 format, const std::vector<uint8_t>& pixels,
+                     const liq_palette* palette = nullptr) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = image.Width();
+  png.height = image.Height();
+  png.format = format;
+  png.colormap_entries = palette ? palette->count : 0;
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+  std::string bytes(size, '\0');
+  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), 0,
+                                 palette ? palette->entries : nullptr)) {
+    throw std::runtime_error(png.message);
+  }
+  return bytes.substr(0, size);
+}
+
+}  // namespace
 
 Image Image::FromPng(const std::string& bytes) {
   std::string_view rest = bytes;
@@ -22,39 +48,38 @@ Image Image::FromPng(const std::string& bytes) {
   return Image(cairo_image_surface_create_from_png_stream(read, &rest));
 }
 
-bool Image::IsGrey() const {
+std::vector<uint8_t> Image::StraightPixels() const {
   cairo_surface_flush(Surface());
-  for (int y = 0; y < Height(); ++y) {
-    const auto is_grey = [](uint32_t pixel) { return (pixel & 0xffffff) == (pixel & 255) * 0x010101; };
-    if (!std::all_of(Row(y), Row(y) + Width(), is_grey)) return false;
-  }
-  return true;
-}
-
-std::string Image::Png() const {
-  // Recolourable pieces are grey, and take half the room without their colour channels.
-  const bool grey = IsGrey();
   std::vector<uint8_t> straight;
   for (int y = 0; y < Height(); ++y) {
     for (const uint32_t *pixel = Row(y), *end = pixel + Width(); pixel != end; ++pixel) {
       const uint32_t alpha = *pixel >> 24;
-      for (int shift = grey ? 0 : 16; shift >= 0; shift -= 8) {
+      for (int shift = 16; shift >= 0; shift -= 8) {
         straight.push_back(alpha ? std::min(255u, ((*pixel >> shift & 255) * 255 + alpha / 2) / alpha) : 0);
       }
       straight.push_back(alpha);
     }
   }
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  png.width = Width();
-  png.height = Height();
-  png.format = grey ? PNG_FORMAT_GA : PNG_FORMAT_RGBA;
-  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
-  std::string bytes(size, '\0');
-  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, straight.data(), 0, nullptr)) {
-    throw std::runtime_error(png.message);
-  }
-  return bytes.substr(0, size);
+  return straight;
+}
+
+std::string Image::Png() const { return WritePng(*this, PNG_FORMAT_RGBA, StraightPixels()); }
+
+std::string Image::CompactPng() const {
+  omp_set_num_threads(1);
+  const std::vector<uint8_t> pixels = StraightPixels();
+  const std::unique_ptr<liq_attr, decltype(&liq_attr_destroy)> settings(liq_attr_create(), liq_attr_destroy);
+  liq_set_quality(settings.get(), kLowestPaletteQuality, 100);
+  const std::unique_ptr<liq_image, decltype(&liq_image_destroy)> source(
+      liq_image_create_rgba(settings.get(), pixels.data(), Width(), Height(), 0), liq_image_destroy);
+  liq_result* found = nullptr;
+  if (liq_image_quantize(source.get(), settings.get(), &found) != LIQ_OK) return Png();
+
+  const std::unique_ptr<liq_result, decltype(&liq_result_destroy)> result(found, liq_result_destroy);
+  liq_set_dithering_level(found, 0);
+  std::vector<uint8_t> indices(pixels.size() / 4);
+  if (liq_write_remapped_image(found, source.get(), indices.data(), indices.size()) != LIQ_OK) return Png();
+  return WritePng(*this, PNG_FORMAT_RGBA_COLORMAP, indices, liq_get_palette(found));
 }
 
 }  // namespace packer

@@ -44,18 +44,17 @@ Page FillPage(std::vector<stbrp_rect>& waiting) {
 
 std::vector<Page> Arrange(const std::vector<Picture>& pictures) {
   std::vector<Page> pages;
-  std::vector<stbrp_rect> grey, colored;  // Apart, because a page of greys makes a smaller file.
+  std::vector<stbrp_rect> waiting;
   for (int index = 0; index < std::ssize(pictures); ++index) {
     const Picture& picture = pictures[index];
     const stbrp_rect place = Place(index, picture.image, kMargin);
     if (picture.alone || pictures.size() == 1 || place.w > kPageSide || place.h > kPageSide) {
       pages.push_back({{Place(index, picture.image, 0)}, 0});
     } else {
-      (picture.image.IsGrey() ? grey : colored).push_back(place);
+      waiting.push_back(place);
     }
   }
-  while (!grey.empty()) pages.push_back(FillPage(grey));
-  while (!colored.empty()) pages.push_back(FillPage(colored));
+  while (!waiting.empty()) pages.push_back(FillPage(waiting));
   return pages;
 }
 
@@ -88,7 +87,7 @@ Cache::Blobs Pack(const std::vector<Picture>& pictures) {
                            {"rect", {x, y, picture.image.Width(), picture.image.Height()}}};
       records[place.id].update(picture.record);
     }
-    blobs[number + 1] = texture.Png();
+    blobs[number + 1] = pictures[page.places[0].id].compact ? texture.CompactPng() : texture.Png();
   });
   blobs[0] = Json(records).dump();
   return blobs;
