@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/entities/singletons.h"
+#include "services/ads/ad_gate.h"
 
 namespace ribbon {
 
@@ -10,6 +11,10 @@ class AdsController : public AbstractMonoSingleton<AdsController> {
   void OnOpenDressUpScene() {}
   void OnOpenContest() {}
   Task<> TryShowInterstitialAdd() { return {}; }
+  void TryShowRewardedAdd() { votePanel->CloseAdMobPanel(); }
+
+  // The scene may wire it; a panel that is made later puts itself here.
+  Ref<IAdGate> votePanel;
 };
 
 }  // namespace ribbon
