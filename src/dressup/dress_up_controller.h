@@ -1,27 +1,50 @@
 #pragma once
 
-#include "core/events/dressup_events.h"
-#include "dressup/doll_dress_up.h"
-#include "engine/scene/node.h"
+#include "content/assets/asset_types.h"
+#include "core/entities/entity_behaviour.h"
 
 namespace ribbon {
 
-// Builds the dress-up screens for a doll, and tears them down.
-class DressUpController : public Subscribed<>, public IZoomController {
- public:
-  Task<Ref<DollDressUp>> InitializeScreen(std::string dollName) {
-    _doll = &Node::Create(dollName, &node()).AddComponent<DollDressUp>();
-    co_return _doll;
-  }
-  void OnExitToMainMenu() {
-    if (_doll) _doll->node().Destroy();
-  }
+class DressUpSettings;
+class MiddleButtonsController;
+class PreviewItemController;
+class ZoomController;
 
-  void OnCategoryButtonClick(bool) override {}
-  void OnChangeScreen(bool) override {}
+// Builds the dress-up screens for a doll, and tears them down.
+class DressUpController final : public EntityBehaviour, public IGlobalControllerSubscriber {
+ public:
+  DressUpController();
+  ~DressUpController() override;
+
+  Task<Ref<DollDressUp>> InitializeScreen(std::string dollName);
+  Task<> InitializeTestScreen(Prefab<DollDressUp> doll, std::shared_ptr<Sprite> background,
+                              Prefab<ParticleSystem> particles,
+                              std::vector<std::shared_ptr<SpriteAtlas>> atlases);
+  // Harmless after an opening that failed halfway.
+  void OnExitToMainMenu();
+
+  void SubscribeComponent() override;
+  void UnsubscribeComponent() override;
+  void DeclareFields(Fields& fields) override;
 
  private:
-  Ref<DollDressUp> _doll;
+  struct Parts;
+
+  void OnDisable() override { UnsubscribeComponent(); }
+  void TakeDoll(Ref<DollDressUp> doll);
+  void ShowBackground(std::shared_ptr<Sprite> background);
+  void StartPages();
+
+  Ref<DressUpSettings> dressUpSettings;
+  Ref<ZoomController> zoomController;
+  Ref<Node> petParent;
+
+  // Made for the first doll and kept for the run.
+  std::unique_ptr<Parts> _parts;
+  // These last for one visit.
+  Ref<DollDressUp> _dollDressUp;
+  std::unique_ptr<PreviewItemController> _previewItemController;
+  std::unique_ptr<MiddleButtonsController> _middleButtonsController;
 };
 
 }  // namespace ribbon

@@ -20,6 +20,7 @@ void DeploymentSettings::DeclareFields(Fields& fields) {
   fields("installedPackages", installedPackages);
 
   fields("enableContest", enableContest);
+  fields("unlockContestItems", unlockContestItems);
   fields("consentStandIn", consentStandIn);
 }
 

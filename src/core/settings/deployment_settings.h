@@ -34,6 +34,8 @@ struct DeploymentSettings {
 
   // The weekly contest, and with it the pets.
   bool enableContest = false;
+  // Every prize pet is open without a contest.
+  bool unlockContestItems = false;
 
   void DeclareFields(Fields& fields);
 

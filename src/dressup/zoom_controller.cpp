@@ -1,0 +1,73 @@
+#include "dressup/zoom_controller.h"
+
+#include "engine/scene/scene_fields.h"
+
+namespace ribbon {
+
+void ZoomController::InitZoomableObjects(std::vector<Ref<Node>> objects) {
+  _objectsWhomZoomed = std::move(objects);
+  _defaultParents.clear();
+  for (const Ref<Node>& object : _objectsWhomZoomed) _defaultParents.emplace_back(object->Parent());
+}
+
+void ZoomController::OnCategoryButtonClick(bool isNeedZoom) {
+  if (!isOnDreesUpScreen || isNeedZoom == _isZoomed) return;
+  _isZoomed = isNeedZoom;
+  StopMoving();
+  isNeedZoom ? ZoomIn() : ZoomOut().Forget();
+}
+
+void ZoomController::OnChangeScreen(bool isDressUp) {
+  StopMoving();
+  isOnDreesUpScreen = isDressUp;
+  if (std::exchange(_isZoomed, false)) EventBus::Send(&IDollDressedUp::OnZoomOutDoll);
+  ResetTransform();
+}
+
+void ZoomController::DeclareFields(Fields& fields) {
+  fields("defaultScale", defaultScale);
+  fields("zoomedScale", zoomedScale);
+  fields("timeToZoom", timeToZoom);
+  fields("zoomedObjectOffset", zoomedObjectOffset);
+  fields("Pet", Pet);
+}
+
+void ZoomController::ZoomIn() {
+  for (const Ref<Node>& object : _objectsWhomZoomed) object->SetParent(&node(), Keep::World);
+  if (Pet) {
+    defaultParentForPet = Pet->Parent();
+    Pet->SetParent(&node(), Keep::World);
+  }
+  EventBus::Send(&IDollDressedUp::OnZoomDoll);
+  MoveTo(zoomedScale, zoomedObjectOffset);
+}
+
+Task<> ZoomController::ZoomOut() {
+  EventBus::Send(&IDollDressedUp::OnZoomOutDoll);
+  MoveTo(defaultScale, 0);
+  co_await _zoomTween;
+  co_await _moveTween;
+  ResetTransform();
+  for (std::size_t i = 0; i < _objectsWhomZoomed.size(); ++i) {
+    _objectsWhomZoomed[i]->SetParent(_defaultParents.at(i).get(), Keep::World);
+  }
+  if (Pet) Pet->SetParent(defaultParentForPet.get(), Keep::World);
+}
+
+void ZoomController::MoveTo(float scale, float y) {
+  _zoomTween = TweenScale(node(), scale, timeToZoom);
+  _moveTween = TweenLocalMove(node(), Vec3(0, y, 0), timeToZoom);
+}
+
+void ZoomController::StopMoving() {
+  CancelTasks();
+  _zoomTween.Kill();
+  _moveTween.Kill();
+}
+
+void ZoomController::ResetTransform() {
+  node().SetLocalScale(1);
+  node().SetLocalPosition(Vec3());
+}
+
+}  // namespace ribbon
