@@ -121,7 +121,7 @@ Task<> PetsController::LoadLocalPets() {
     try {
       co_await OnPetLoad(name);
     } catch (const Error& error) {
-      LogError(Describe(error));
+      LogError(name + " load fail: " + Describe(error));
     }
   }
 }
