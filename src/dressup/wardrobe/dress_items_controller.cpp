@@ -36,11 +36,10 @@ std::shared_ptr<SkeletonSlotData> DressItemsController::OnChooseItem(Category ca
 }
 
 bool DressItemsController::OnRemoveClothing(Category category, int id) {
-  const SkeletonSlotData& item = ItemOf(category, id);
   const auto button =
       std::ranges::find(_dollItemCategories->categories, category, &CategoryWithButtons::category);
   if (button != _dollItemCategories->categories.end() && button->isNotRemovable) return false;
-  EventBus::Send(&IDollDressedUp::RemoveClothing, item.Names, category);
+  EventBus::Send(&IDollDressedUp::RemoveClothing, ItemOf(category, id).Names, category);
   return true;
 }
 

@@ -1,0 +1,128 @@
+#include <glm/geometric.hpp>
+
+#include "core/events/mainmenu_events.h"
+#include "core/events/navigation_events.h"
+#include "dressing.h"
+#include "dressup/pages/middle_button.h"
+#include "dressup/zoom_controller.h"
+#include "navigation/screens/shown_screen.h"
+
+using namespace ribbon;
+using namespace support;
+using namespace ::testing;
+
+namespace {
+
+using engine::Ref;
+
+struct Pages : Dressing {
+  std::vector<Category> Buttons() {
+    std::vector<Category> categories;
+    for (const Ref<Node>& button : FindAll("CategoryButton")) {
+      if (TryPlaceOf(*button)) categories.push_back(button->GetComponent<MiddleButton>()->GetCategory());
+    }
+    return categories;
+  }
+  // Faster than any finger.
+  static void TurnPage() { EventBus::Send(&IDressUpScreenController::OnNextButtonClick); }
+  Rect TapArea() { return Doll().node().GetComponent<BoxCollider2D>()->Bounds(); }
+  float ZoomScale() { return The<ZoomController>().node().LocalScale().x; }
+  void ExpectTapArea(const Rect& area) {
+    EXPECT_LT(glm::length(TapArea().min - area.min) + glm::length(TapArea().max - area.max), 0.01f);
+  }
+};
+
+TEST_F(Pages, ThePetPageComesFirstOnEveryVisitAndTheArrowsEndWithThePages) {
+  for (int visit = 0; visit < 2; ++visit) {
+    Open("luna");
+    EXPECT_THAT(Categories(), Contains(Category::None).Times(1));
+    EXPECT_THAT(Buttons(), ElementsAre(Category::None));
+    EXPECT_FALSE(IsShown("PreviousPage"));
+    if (visit == 1) break;
+    GoToCategory(*this, Categories().back());
+    EXPECT_TRUE(IsShown("PreviousPage"));
+    EXPECT_FALSE(IsShown("NextPage"));
+    GoHome(*this);
+  }
+}
+
+TEST_F(Pages, WithoutContestsThereIsNoPetPage) {
+  options.settings = R"({"enableContest": false})";
+  QuickStart(*this);
+  Open();
+  EXPECT_THAT(Buttons(), ElementsAre(Category::dress));
+  EXPECT_THAT(Selected(), ElementsAre(Worn(Category::dress)));
+}
+
+TEST_F(Pages, OfOverlappingSwapsTheNewerWins) {
+  Open();
+  for (const int frames : {3, 20, 50}) {
+    TurnPage();
+    Step(frames);
+  }
+  EXPECT_THAT(Buttons(), ElementsAre(Category::shoes, Category::socks));
+  EXPECT_THAT(Selected(), ElementsAre(Worn(Category::shoes)));
+
+  // On towards the hair, whose close-up must never begin, and straight back.
+  TurnPage();
+  Step(3);
+  EventBus::Send(&IDressUpScreenController::OnPrevButtonClick);
+  for (int frame = 0; frame < 50; ++frame, Step()) ASSERT_EQ(ZoomScale(), 1);
+  EXPECT_THAT(Buttons(), ElementsAre(Category::shoes, Category::socks));
+  EXPECT_TRUE(TryPlaceOf(Find("NextPage")));
+}
+
+TEST_F(Pages, TheCloseUpComesAndGoesEvenWhenItIsInterrupted) {
+  Open();
+  const Rect wholeDoll = TapArea();
+  GoToCategory(*this, Category::hair);
+  Wait(0.5);
+  EXPECT_GT(ZoomScale(), 2);
+  EXPECT_LT(Doll().node().Position().y, -10) << "her feet are below the screen";
+  for (const bool isZoomed : {false, true, false}) {
+    const float scale = ZoomScale();
+    EventBus::Send(&IZoomController::OnCategoryButtonClick, isZoomed);
+    EXPECT_EQ(ZoomScale(), scale) << "it carries on from where it is";
+    Step(8);
+  }
+  Wait(0.5);
+  ExpectTapArea(wholeDoll);
+  EXPECT_EQ(Doll().node().Parent()->Name(), "DollPlace");
+}
+
+TEST_F(Pages, TheInstantResetRestoresHerTapArea) {
+  Open();
+  const Rect wholeDoll = TapArea();
+  EventBus::Send(&IZoomController::OnCategoryButtonClick, true);
+  Step(10);
+  EventBus::Send(&IZoomController::OnChangeScreen, false);
+  EventBus::Send(&IZoomController::OnCategoryButtonClick, true);
+  Wait(0.6);
+  ExpectTapArea(wholeDoll);
+}
+
+TEST_F(Pages, TheWayHomeEndsEverythingThatIsUnderWay) {
+  Open();
+  const Rect wholeDoll = TapArea();
+  EventBus::Send(&IZoomController::OnCategoryButtonClick, true);
+  Wait(0.5);
+  // A zoom-out, a reaction, a page swap and a pet's arrival.
+  EventBus::Send(&IZoomController::OnCategoryButtonClick, false);
+  EventBus::Send(&IDressItemsController::OnChooseItem, Category::dress, 2);
+  TurnPage();
+  TapAt(PlaceOf(Thumbnail(*this, 1)), 0);
+  EventBus::Send(&IGManager::OnBackToMainMenu);
+  Wait(2);
+  EXPECT_FALSE(FindObjectOfType<DollDressUp>());
+  EXPECT_FALSE(FindObjectOfType<Pet>());
+  EXPECT_FALSE(FindObjectOfType<MiddleButton>());
+  EXPECT_THAT(ListedItems(*this), IsEmpty());
+  EXPECT_FALSE(AreSlidersOpen());
+
+  GoHome(*this);
+  Open("zuri");
+  ExpectTapArea(wholeDoll);
+  EXPECT_THAT(Buttons(), ElementsAre(Category::None));
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "core/saved/game_data_manager.h"
+#include "dressing.h"
+#include "dressup/pets/pets_controller.h"
+#include "engine/draw/sprite_renderer.h"
+
+using namespace ribbon;
+using namespace support;
+using namespace ::testing;
+
+namespace {
+
+using engine::Ref;
+
+struct Pets : Dressing {
+  // Each test starts the game itself.
+  void SetUp() override {}
+
+  PetsController& Controller() { return The<PetsController>(); }
+  static Color Fur() {
+    for (const Ref<Slot>& slot : CurrentPet()->skeletonAnimation->GetSkeleton().Slots()) {
+      if (slot->Name().ends_with("f1")) return slot->GetColor();
+    }
+    throw PlayError("the pet has no zone 1");
+  }
+  std::vector<int> Unlocked() {
+    std::vector<int> ids;
+    const std::vector<Ref<Node>> locks = FindAll("Thumbnails/Frame/Lock");
+    for (std::size_t i = 0; i < locks.size(); ++i) {
+      if (!locks[i]->GetComponent<SpriteRenderer>()->IsEnabled()) ids.push_back(ListedItems(*this).at(i));
+    }
+    return ids;
+  }
+};
+
+float Distance(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+TEST_F(Pets, ThePageMarksThePetWithoutChoosingHerAgain) {
+  QuickStart(*this);
+  Open();
+  EXPECT_THAT(Selected(), IsEmpty());
+  TapThumbnail(*this, 1);
+  const Ref<Pet> pet = CurrentPet();
+  const Color preset = Fur();
+  ASSERT_TRUE(AreSlidersOpen());
+  DragSlider(*this, "ValueSlider", 1.1f);
+
+  GoToCategory(*this, Category::dress);
+  GoToCategory(*this, Category::None);
+  EXPECT_THAT(Selected(), ElementsAre(1));
+  EXPECT_EQ(CurrentPet(), pet);
+  EXPECT_LT(Distance(Fur(), {0, 0, 0, 1}), 0.01f);
+
+  TapPaletteButton(1);
+  EXPECT_LT(Distance(Fur(), preset), 0.01f) << "her palette opens with her presets";
+  TapThumbnail(*this, 1);
+  EXPECT_FALSE(pet);
+  EXPECT_THAT(Selected(), IsEmpty());
+  EXPECT_FALSE(AreSlidersOpen());
+}
+
+TEST_F(Pets, OfOverlappingChoicesTheNewerWins) {
+  QuickStart(*this);
+  Open();
+  for (const int id : {1, 2, 3}) Controller().OnChoosePet(id);
+  Wait(0.3);
+  EXPECT_EQ(CurrentPet()->Id, 3);
+  EXPECT_THAT(Find("PetPlace").Children(), SizeIs(1));
+
+  for (const int id : {2, 2}) Controller().OnChoosePet(id);
+  Wait(0.3);
+  EXPECT_THAT(Find("PetPlace").Children(), IsEmpty()) << "she was sent away before she came";
+}
+
+TEST_F(Pets, AFailedDownloadShiftsNeitherLocksNorColours) {
+  Server().SetFault("/bundles/pets/pet_004", Fault::Fail);
+  options.beforeScene = [] { GameDataManager::AddUnlockContestItem(5); };
+  QuickStart(*this);
+  WaitUntil("the last pet", [&] { return Controller().GetItemsPreview().back().ID() == 6; });
+  Open();
+  EXPECT_THAT(TakeErrors(), Each(HasSubstr("pet_004")));
+  EXPECT_THAT(ListedItems(*this), ElementsAre(1, 2, 3, 5, 6));
+  EXPECT_THAT(Unlocked(), ElementsAre(1, 5));
+
+  // She comes in her own colours, before the palette applies the catalogue's.
+  Controller().OnChoosePet(5);
+  WaitUntil("the pet", [] { return !!CurrentPet(); });
+  const Color own = Fur();
+  Controller().RemovePet();
+  TapThumbnail(*this, 5);
+  ASSERT_TRUE(AreSlidersOpen());
+  EXPECT_LT(Distance(Fur(), own), 0.01f);
+
+  GoToCategory(*this, Category::dress);
+  EXPECT_EQ(Unlocked(), ListedItems(*this));
+}
+
+TEST_F(Pets, ThePrizeLoadsWhicheverComesFirstSheOrHerName) {
+  // Or the contest would name a prize of its own.
+  options.settings = R"({"enableContest": false})";
+  Launch();
+  ASSERT_THAT(Controller().GetItemsPreview(), IsEmpty());
+  for (const std::string prize : {"pet_003", "pet_002"}) {
+    Controller().OnContestConfigDownload(prize, "pet_001");
+    WaitUntil(prize, [&] { return !!Controller().PrizedPetInUI(); });
+    EXPECT_THAT(Controller().PrizedPetInUI().Source()->Name(), EndsWith(prize + "_ui"));
+  }
+
+  Controller().OnPetLoad("pet_002").Forget();
+  Controller().OnPetLoad("pet_two").Forget();
+  Wait(0.3);
+  EXPECT_THAT(TakeErrors(),
+              UnorderedElementsAre(HasSubstr("PetsController, OnPetLoad, pet_002"), HasSubstr("pet_two")));
+  EXPECT_THAT(Controller().GetItemsPreview(), SizeIs(3));
+}
+
+}  // namespace
