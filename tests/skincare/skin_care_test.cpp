@@ -3,8 +3,10 @@
 #include "core/events/skincare_events.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/draw/screen.h"
 #include "skincare/blemishes/mask.h"
 #include "skincare/skin_care_settings.h"
+#include "skincare/tools/slot_on_table.h"
 #include "skincare/tools/tweezers.h"
 #include "support/mainmenu_moves.h"
 #include "support/playing.h"
@@ -14,6 +16,7 @@ using namespace ribbon;
 using namespace support;
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -83,8 +86,10 @@ TEST_F(SkinCare, GoingHomeInTheMiddleOfAnyToolLeavesTheNextDollClean) {
     Aim(*this, Vec2(Find(target).Position()), 0.6);
     Wait(0.3);
     EXPECT_EQ(IsWaterHeard(), tool == std::string("Shower"));
+    playedSounds.clear();
     ForceHome();
     EXPECT_FALSE(IsWaterHeard());
+    EXPECT_THAT(playedSounds, Not(Contains(HasSubstr("voice_care")))) << "leaving is not a cure";
     EXPECT_FALSE(EventBus::Query<ISkinCareScreenChanger>(&IWaitebleBool::WaitWhenItTrue));
   }
   OpenDoll(*this, "zuri");
@@ -100,6 +105,49 @@ TEST_F(SkinCare, ASlideCutShortByTheWayHomeDoesNotHoldUpTheNextDoll) {
   OpenAtTable(1);
   EXPECT_TRUE(TryPlaceOf(Find("Tools/Tweezers")));
   EXPECT_FALSE(IsShown("Tools/Brush"));
+}
+
+TEST_F(SkinCare, ASlideThatFailsDropsTheWaitingStepsAndFreesTheTable) {
+  OpenAtTable(0);
+  EventBus::Send(&ICreatedSlotsList::DisplaceSlotsLeft, 1);
+  Step(3);
+  // From here on no table can be laid.
+  EventBus::RaiseEvent<IToolsCreator>([](IToolsCreator& creator) { creator.InitData({}, nullptr, nullptr); });
+  EventBus::Send(&ICreatedSlotsList::DisplaceSlotsLeft, 2);
+  EventBus::Send(&ICreatedSlotsList::DisplaceSlotsRight);
+  EventBus::Send(&ICreatedSlotsList::DisplaceSlotsRight);
+  Wait(2);
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("ArgumentError")));
+  EXPECT_TRUE(TryPlaceOf(Find("Tools/Tweezers"))) << "the steps back were dropped";
+
+  EventBus::Send(&ICreatedSlotsList::DisplaceSlotsRight);
+  EventBus::Send(&ICreatedSlotsList::DisplaceSlotsRight);
+  Wait(1.5);
+  EXPECT_TRUE(TryPlaceOf(Find("Tools/Cream")));
+}
+
+TEST_F(SkinCare, ABrushStepUploadsOnlyThePixelsAroundTheBrush) {
+  OpenAtTable(2);
+  Texture& picture = *PictureOf("Mask").GetSprite()->GetTexture();
+  const Vec2 cheek = The<Mask>().Position() + Vec2(1.7f, -1.6f), otherCheek = cheek - Vec2(3.4f, 0);
+  const auto shownAt = [&](Vec2 point) {
+    const Vec2i pixel(ToScreen(point));
+    return Screen::Capture()->GetPixel(pixel.x, pixel.y);
+  };
+  const Pixel bare = shownAt(cheek), otherBare = shownAt(otherCheek);
+
+  // A stain that the texture is not told of shows only when its pixels are uploaded along with others.
+  const Pixel stain{0, 0, 255, 255};
+  auto& pixels = const_cast<std::vector<Pixel>&>(picture.GetPixels());
+  for (int y = 0; y < picture.Height(); ++y)
+    std::fill_n(pixels.begin() + y * picture.Width(), picture.Width() / 2, stain);
+  EventBus::Send(&IColoringRawImage::ToVisibleState, cheek);
+  EXPECT_NE(shownAt(cheek), bare);
+  EXPECT_EQ(shownAt(otherCheek), otherBare);
+
+  picture.SetPixels(pixels);
+  picture.Apply();
+  EXPECT_EQ(shownAt(otherCheek), stain);
 }
 
 TEST_F(SkinCare, TheCreamFreezesTheNextButtonUntilItsDropsHaveFallen) {
