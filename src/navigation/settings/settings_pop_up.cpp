@@ -4,11 +4,13 @@
 #include "core/events/localization_events.h"
 #include "core/events/services_events.h"
 #include "core/saved/game_data_manager.h"
+#include "device/consent.h"
 #include "engine/base/log.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
 #include "navigation/windows/legal_links.h"
 #include "navigation/windows/press_animation.h"
+#include "services/ads/coroutine_runner.h"
 
 namespace ribbon {
 
@@ -43,7 +45,7 @@ void SettingsPopUp::Start() {
 
 void SettingsPopUp::OfferConsentSettings() {
   const AgeStatus age = EventBus::Query(&IChildAgreement::AgeStatus);
-  const bool doesConsentApply = false;
+  const bool doesConsentApply = device::ConsentService::Current().IsRequiredOrObtained();
   consentSettings->SetActive(doesConsentApply && age != AgeStatus::Under16);
   if (age == AgeStatus::None) throw ArgumentError("Не установлен возраст");
 }
@@ -91,7 +93,12 @@ void SettingsPopUp::OnPrivacyPolicyClick() { OpenPrivacyPolicy(); }
 
 void SettingsPopUp::OnTermsOfUseClick() { OpenTermsOfUse(); }
 
-void SettingsPopUp::OnConsentSettingsClick() {}
+void SettingsPopUp::OnConsentSettingsClick() {
+  const auto onDismissed = [](const std::optional<device::ConsentError>& error) {
+    if (error) LogError("Error showing privacy options form with error: " + error->message);
+  };
+  device::ConsentService::Current().ShowPrivacyOptionsForm(CoroutineRunner::OnMainThread(this, onDismissed));
+}
 
 void SettingsPopUp::OnChangeLanguage() {
   music.Translate("key.music");

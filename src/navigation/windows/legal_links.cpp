@@ -1,7 +1,7 @@
 #include "navigation/windows/legal_links.h"
 
 #include "core/platform/market_settings.h"
-#include "device/desktop.h"
+#include "device/device.h"
 
 namespace ribbon {
 

@@ -1,0 +1,123 @@
+#include "core/events/audio_events.h"
+#include "core/events/localization_events.h"
+#include "core/localization/languages.h"
+#include "engine/draw/sprite.h"
+#include "engine/draw/text.h"
+#include "engine/ui/canvas.h"
+#include "navigation/screens/scene.h"
+#include "navigation/settings/language_menu.h"
+#include "navigation/windows/pop_up_manager.h"
+#include "support/mainmenu_moves.h"
+#include "support/playing.h"
+
+using namespace ribbon;
+using namespace support;
+using namespace testing;
+
+namespace {
+
+using engine::Ref;
+
+class Windows : public Playing {
+ protected:
+  void OpenSettings(AgeStatus age = AgeStatus::More16) {
+    QuickStart(*this, age);
+    Tap("SettingsButton");
+    Wait(0.2);
+  }
+
+  std::string TextOf(std::string_view path) { return Find(path).GetComponent<Text>()->GetText(); }
+  std::string PictureOf(std::string_view path) {
+    return Find(path).GetComponent<Image>()->GetSprite()->Name();
+  }
+};
+
+TEST_F(Windows, ClosingOneThatDoesNotExistHarmsNothingAndANewOneGetsTheCamera) {
+  QuickStart(*this);
+  PopUpManager& windows = The<PopUpManager>();
+  for (int round = 0; round < 2; ++round) {
+    windows.OnClosePopUp(PopUpName::AgeConfirm);
+    windows.OnCallPopUp(PopUpName::AgeConfirm);
+    windows.OnCallPopUp(PopUpName::AgeConfirm);
+    ASSERT_THAT(FindAll("age"), SizeIs(1));
+    EXPECT_EQ(Find("age").GetComponent<Canvas>()->GetCamera(), Camera::Main());
+    windows.OnClosePopUp(PopUpName::AgeConfirm);
+    Step();
+    EXPECT_FALSE(IsShown("age"));
+  }
+  EventBus::Send(&IPopUpManager::OnCallPopUp, static_cast<PopUpName>(1));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("OnCallPopUp")));
+}
+
+TEST_F(Windows, TheConnectionNoticeLeavesTheGameUsableFollowsThePlayerAndParks) {
+  QuickStart(*this);
+  PopUpManager& windows = The<PopUpManager>();
+  windows.OnCallPopUp(PopUpName::FailConnection);
+  const Ref<Node> retry = &Find("fail_connection/Retry");
+  OpenDoll(*this);
+  windows.OnCallPopUp(PopUpName::FailConnection);
+  EXPECT_TRUE(TryPlaceOf(*retry));
+  windows.OnClosePopUp(PopUpName::FailConnection);
+  Step(2);
+  EXPECT_GT(retry->Position().x, 40);
+}
+
+TEST_F(Windows, SettingsApplyAtOnceAndForGood) {
+  OpenSettings();
+  EXPECT_EQ(TextOf("MusicLabel"), "Music on");
+  Tap("Settings/Music");
+  Tap("Settings/Sounds");
+  Tap("Settings/Language");
+  EXPECT_THAT(PictureOf("Settings/Arrow"), HasSubstr("up"));
+  Tap("Settings/Row 2");
+  EXPECT_THAT(PictureOf("Settings/Arrow"), HasSubstr("down"));
+
+  for (const char* when : {"at once", "after a restart"}) {
+    SCOPED_TRACE(when);
+    EXPECT_FALSE(EventBus::Query(&IAudioManger::isMusicOn));
+    EXPECT_FALSE(EventBus::Query(&IAudioManger::isSoundsOn));
+    EXPECT_THAT(PictureOf("Settings/Music"), HasSubstr("off"));
+    EXPECT_EQ(TextOf("SoundsLabel"), "Töne aus");
+    EXPECT_EQ(TextOf("Caption/Label"), "German");
+    Tap("Settings/Close");
+    EXPECT_FALSE(IsShown("Settings/Close"));
+    OpenSettings();
+  }
+}
+
+TEST_F(Windows, ALanguageWithoutAFlagIsStillListed) {
+  QuickStart(*this);
+  EventBus::Query(&ILocalizationManager::GetAllLanguages)->languages.at(1)->name = SystemLanguage::Basque;
+  Tap("SettingsButton");
+  Tap("Settings/Language");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Basque")));
+  EXPECT_EQ(TextOf("Row 1/Label"), "Basque");
+  EXPECT_FALSE(IsShown("Row 1/Icon"));
+  EXPECT_TRUE(IsShown("Row 2/Icon"));
+}
+
+TEST_F(Windows, LinksOpenTheirPagesAndConsentIsOfferedOnlyWhereItApplies) {
+  OpenSettings();
+  EXPECT_FALSE(IsShown("ConsentLink"));
+  Tap("PrivacyLink");
+  Tap("TermsLink");
+  EXPECT_THAT(openedUrls, ElementsAre(EndsWith("privacy.html"), EndsWith("terms.html")));
+
+  options.settings = R"({"consentStandIn": {"status": "Required"}})";
+  OpenSettings();
+  Tap("ConsentLink");
+  Tap("ConsentForm/Refuse");
+
+  options.settings = R"({"consentStandIn": {"status": "Required", "failure": "Form"}})";
+  OpenSettings();
+  TakeErrors();
+  Tap("ConsentLink");
+  Wait(1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Error showing privacy options form with error: ")));
+
+  options.settings = R"({"consentStandIn": {"status": "Required"}})";
+  OpenSettings(AgeStatus::Under16);
+  EXPECT_FALSE(IsShown("ConsentLink"));
+}
+
+}  // namespace
