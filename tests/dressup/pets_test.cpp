@@ -1,7 +1,11 @@
 #include "core/saved/game_data_manager.h"
 #include "dressing.h"
 #include "dressup/pets/pets_controller.h"
+#include "engine/assets/bundle_archive.h"
+#include "engine/base/files.h"
+#include "engine/base/strings.h"
 #include "engine/draw/sprite_renderer.h"
+#include "support/zip.h"
 
 using namespace ribbon;
 using namespace support;
@@ -92,6 +96,23 @@ TEST_F(Pets, AFailedDownloadShiftsNeitherLocksNorColours) {
 
   GoToCategory(*this, Category::dress);
   EXPECT_EQ(Unlocked(), ListedItems(*this));
+}
+
+TEST_F(Pets, ABundleIsFoundByItsNameInTheCatalogue) {
+  const auto fox = OpenBundleFile(TestServer::PackedContent() + "/bundles/pets/pet_004.bundle");
+  const auto renamed = [](const std::string& text) { return ReplaceAll(text, "pet_004", "vixen_4"); };
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const std::string& entry : fox->Source().Entries())
+    entries.emplace_back(renamed(entry), renamed(fox->Source().Read(entry)));
+  Server().Publish("/bundles/pets/vixen_4", Zip(entries));
+  Server().Publish("/AdditionalItems.json",
+                   renamed(ReadFile(TestServer::PackedContent() + "/AdditionalItems.json")));
+  QuickStart(*this);
+  WaitUntil("her download", [&] { return Controller().GetItemsPreview().size() > 3; });
+  Open();
+  Controller().OnChoosePet(4);
+  WaitUntil("the pet", [] { return !!CurrentPet(); }, 2);
+  EXPECT_EQ(CurrentPet()->node().Name(), "vixen_4");
 }
 
 TEST_F(Pets, ThePrizeLoadsWhicheverComesFirstSheOrHerName) {

@@ -1,5 +1,6 @@
 #include "bare_skeleton.h"
 #include "dressing.h"
+#include "dressup/pages/category_pictures.h"
 
 using namespace ribbon;
 using namespace support;
@@ -133,6 +134,21 @@ TEST_F(Wardrobe, AButtonWithoutPicturesLeavesTheLaterOnesTheirs) {
     EXPECT_EQ(button.DefaultBtn && button.chosenBtn, button.category != Category::dress)
         << button.categoryString;
   }
+}
+
+TEST_F(Wardrobe, InTheTestSceneHigherCategoriesTakeTheirPicturesFromTheGivenAtlases) {
+  std::vector<Sprite> pictures(2);
+  pictures[0].SetName("btn");
+  pictures[1].SetName("btn_active");
+  const auto plan = std::make_shared<DollItemCategories>();
+  for (const Category category : {Category::veil, Category::hat, Category::wings})
+    plan->categories.push_back({.category = category, .categoryString = std::string(EnumName(category))});
+  SetSpitesForCategoryButtonsTestScene(plan, 16, {std::make_shared<SpriteAtlas>("wings", pictures)}).Forget();
+  Wait(0.2);
+  EXPECT_THAT(TakeErrors(), ElementsAre("NullReferenceError: veil"));
+  ASSERT_TRUE(plan->categories[1].chosenBtn && plan->categories[2].chosenBtn);
+  EXPECT_EQ(plan->categories[1].chosenBtn->Name(), "hat_btn_active");
+  EXPECT_EQ(plan->categories[2].chosenBtn->Name(), "btn_active");
 }
 
 }  // namespace
