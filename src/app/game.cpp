@@ -6,7 +6,7 @@
 #include "device/consent_stand_in.h"
 #include "device/desktop.h"
 #include "engine/scene/scene_fields.h"
-#include "services/notifications/notifications_manager.h"
+#include "services/notifications/platform_notifications.h"
 
 namespace ribbon {
 namespace {
@@ -29,7 +29,7 @@ Game::Game(GameOptions options)
   options.device.installedPackages = settings.installedPackages;
   if (options.engine.window) options.device.screenDpi = device::DisplayDpi();
   device::Configure(std::move(options.device));
-  Platform::SetNotificationsFactory([](PlatformEnum) { return std::make_shared<NotificationsManager>(); });
+  Platform::SetNotificationsFactory(CreateNotificationsManager);
   RegisterGameComponents();
 }
 

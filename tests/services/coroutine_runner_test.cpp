@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "device/ads/vungle_sdk.h"
+#include "device/ads/vungle_stand_in.h"
 #include "device/lifecycle.h"
 #include "support/device_test.h"
 
@@ -98,7 +98,7 @@ TEST_F(CoroutineRunnerTest, CallsAreDroppedOnceTheOwnerOrTheRunnerIsGone) {
 TEST_F(CoroutineRunnerTest, PauseAndResumeReachTheNetworkThatNeedsThem) {
   for (const bool isPaused : {true, false}) {
     device::Lifecycle::Current().SetPaused(isPaused);
-    EXPECT_EQ(device::VungleSdk::Current().IsPaused(), isPaused);
+    EXPECT_EQ(device::VungleStandIn::Current().IsPaused(), isPaused);
   }
 }
 

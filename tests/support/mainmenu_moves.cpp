@@ -6,6 +6,7 @@
 #include "mainmenu/carousel/move_move_coroutine_controller.h"
 #include "mainmenu/dolls/doll_in_main_menu.h"
 #include "mainmenu/startup/g_manager.h"
+#include "support/services_moves.h"
 
 using namespace ribbon;
 
@@ -106,6 +107,7 @@ void WaitForHome(Player& player, const std::function<void()>& whileWaiting) {
   player.WaitUntil("the main menu", [&] {
     TapIfShown(player, "start_over/Yes");
     if (whileWaiting) whileWaiting();
+    if (IsAdShown(player)) CloseAd(player);
     return IsOn("MainMenuCamera");
   });
   player.Step(3);

@@ -26,8 +26,8 @@ void WaitForDownloadOf(Player& player, std::string_view dollName);
 
 // Swipes to her, waits for her download if need be, and taps her. Ends on the first skin-care screen.
 void OpenDoll(Player& player, std::string_view dollName = "mira");
-// Taps the home button, agrees to start over if asked, and waits for the main menu. `whileWaiting` runs each
-// frame until then: the place to close an ad.
+// Taps the home button, agrees to start over if asked, closes the ad, and waits for the main menu.
+// `whileWaiting` runs each frame until then.
 void GoHome(Player& player, const std::function<void()>& whileWaiting = {});
 // The same, once the way home has begun.
 void WaitForHome(Player& player, const std::function<void()>& whileWaiting = {});

@@ -4,6 +4,12 @@
 
 namespace ribbon {
 
+std::optional<AdType> AdConfigBase::AdType() const { return EnumFromName<ribbon::AdType>(adType); }
+
+std::optional<AdProvider> AdProviderConfig::AdProvider() const {
+  return EnumFromName<ribbon::AdProvider>(adProvider);
+}
+
 void AdConfigBase::DeclareFields(Fields& fields) { fields("adType", adType); }
 
 void AdProviderConfig::AdUnit::DeclareFields(Fields& fields) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/prelude.h"
+#include "core/types/ad_types.h"
 
 namespace engine {
 class Fields;
@@ -15,6 +17,8 @@ struct AdConfigBase {
   // The name of an ad type.
   std::string adType;
 
+  // None for a name that this version doesn't know.
+  std::optional<ribbon::AdType> AdType() const;
   void DeclareFields(Fields& fields);
 };
 
@@ -30,6 +34,8 @@ struct AdProviderConfig {
   bool isEnabled = false;
   std::vector<AdUnit> adUnits;
 
+  // None for a name that this version doesn't know.
+  std::optional<ribbon::AdProvider> AdProvider() const;
   void DeclareFields(Fields& fields);
 };
 

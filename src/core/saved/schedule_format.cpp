@@ -21,10 +21,12 @@ std::optional<ScheduledNotification> ParseEntry(const std::string& entry) {
 
 }  // namespace
 
+bool CanSaveNotificationKey(std::string_view key) { return key.find_first_of("#|") == key.npos; }
+
 std::string FormatSchedule(const std::vector<ScheduledNotification>& notifications) {
   std::string text;
   for (const ScheduledNotification& notification : notifications) {
-    if (notification.key.find_first_of("#|") != std::string::npos) {
+    if (!CanSaveNotificationKey(notification.key)) {
       LogError("A notification with this key cannot be saved: " + notification.key);
       continue;
     }

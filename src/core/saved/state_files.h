@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "device/device.h"
+#include "device/notifications.h"
 #include "device/preferences.h"
 
 namespace ribbon {
@@ -18,13 +19,13 @@ inline constexpr std::string_view kWinners = "SaveWinnersResult.json";
 inline constexpr std::string_view kContestDoll = "contestdoll.png";
 
 // No download may be stored under one of these.
-inline constexpr std::array<std::string_view, 7> kAll = {kDownloadRegistry,
+inline constexpr std::array<std::string_view, 8> kAll = {kDownloadRegistry,
                                                          kUnlockedItems,
                                                          kContestants,
                                                          kWinners,
                                                          kContestDoll,
                                                          device::Preferences::kFileName,
-                                                         device::kDeviceIdFileName};
+                                                         device::kDeviceIdFileName, device::NotificationCenter::kFileName};
 
 }  // namespace StateFiles
 

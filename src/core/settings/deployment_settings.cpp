@@ -22,6 +22,8 @@ void DeploymentSettings::DeclareFields(Fields& fields) {
   fields("enableContest", enableContest);
   fields("unlockContestItems", unlockContestItems);
   fields("consentStandIn", consentStandIn);
+  fields("adProvidersSettings", adProvidersSettings);
+  fields("appsFlyerDevKey", appsFlyerDevKey);
 }
 
 void DeploymentSettings::Override(const std::string& path) { ReadJsonInto(*this, ReadFile(path), path); }

@@ -5,6 +5,7 @@
 
 #include "core/platform/platform_enum.h"
 #include "core/prelude.h"
+#include "core/records/ad_providers_settings.h"
 #include "device/consent_settings.h"
 
 namespace engine {
@@ -31,6 +32,9 @@ struct DeploymentSettings {
   // The other apps that a desktop build takes for installed.
   std::vector<std::string> installedPackages;
   device::ConsentSettings consentStandIn;
+
+  AdProvidersSettings adProvidersSettings;
+  std::string appsFlyerDevKey;
 
   // The weekly contest, and with it the pets.
   bool enableContest = false;

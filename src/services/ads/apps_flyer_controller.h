@@ -4,10 +4,10 @@
 
 namespace ribbon {
 
-// Starts the attribution service.
+// Starts the attribution service, with the developer key of the deployment settings.
 class AppsFlyerController : public EntityBehaviour {
  public:
-  void Init() {}
+  void Init();
 };
 
 }  // namespace ribbon

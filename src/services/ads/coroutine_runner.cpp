@@ -18,6 +18,21 @@ void CoroutineRunner::OnDestroy() {
   AbstractMonoSingleton::OnDestroy();
 }
 
+void CoroutineRunner::PostTimer(Ref<Object> owner, float delay, std::function<void()> action) {
+  const Ref<CoroutineRunner> runner = Instance();
+  if (!runner) return;
+  runner->Enqueue([=] {
+    runner->StartDelayedAction(delay, [=] {
+      if (owner) action();
+    });
+  });
+}
+
+void CoroutineRunner::PostResult(std::function<void(bool)> callback, bool status) {
+  const Ref<CoroutineRunner> runner = Instance();
+  if (runner) runner->Enqueue([=] { runner->ActionInMainThread(callback, status); });
+}
+
 void CoroutineRunner::StartDelayedAction(float delay, int loadID, std::function<void(int)> callback) {
   if (callback) StartDelayedAction(delay, std::bind_front(std::move(callback), loadID));
 }

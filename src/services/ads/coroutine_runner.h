@@ -24,6 +24,10 @@ class CoroutineRunner : public AbstractMonoSingleton<CoroutineRunner> {
     };
   }
 
+  // Post the start of a timer, and the hand-over of a result. Both are dropped after shutdown.
+  static void PostTimer(Ref<Object> owner, float delay, std::function<void()> action);
+  static void PostResult(std::function<void(bool)> callback, bool status);
+
   // From any thread, while the runner lives.
   void Enqueue(std::function<void()> action) { _executionQueue->Post(std::move(action)); }
 

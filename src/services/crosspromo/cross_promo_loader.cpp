@@ -6,7 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
 #include "services/analytics/ltv_client.h"
-#include "services/crosspromo/cross_promo_offers.h"
+#include "services/crosspromo/cross_promo_downloader.h"
 
 namespace ribbon {
 
@@ -40,7 +40,7 @@ void CrossPromoLoader::LoadConfig(const std::string& json) {
 void CrossPromoLoader::LoadCrossPromoImages() {
   _mayLoadImages = true;
   if (!_config || !DownloadManager::MainGameConfig().isCrossPromoEnabled) return;
-  for (const auto& offer : _config->ItemsList) LoadCrossPromoImage(offer);
+  CrossPromoDownloader::LoadCrossPromoImages(_config->ItemsList);
 }
 
 }  // namespace ribbon

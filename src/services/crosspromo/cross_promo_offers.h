@@ -26,13 +26,17 @@ struct PromotedOffer : PromotedApp, IHaveWeight {
   std::string imageSpritePath;
 
   double Weight() const override { return W; }
-  // An app that is installed needs no advertising.
-  bool IsValid() const;
+  // Whether it may be dealt.
+  virtual bool IsValid() const { return true; }
   void DeclareFields(Fields& fields);
 };
 
 // For a cell among the thumbnails.
-struct CrossPromoOffer : PromotedOffer {};
+struct CrossPromoOffer : PromotedOffer {
+  // An app that is installed gets no cell.
+  bool IsValid() const override;
+};
+
 // For the full screen.
 struct CrossPromoCreativeOffer : PromotedOffer {};
 
@@ -43,8 +47,5 @@ struct CrossPromoOffersConfig {
   std::vector<std::shared_ptr<CrossPromoOffer>> ItemsList;
   std::vector<std::shared_ptr<CrossPromoCreativeOffer>> FullScreenItemsList;
 };
-
-// Brings the offer's picture into the cache, unless it is there.
-void LoadCrossPromoImage(std::shared_ptr<PromotedOffer> offer);
 
 }  // namespace ribbon
