@@ -10,7 +10,8 @@
 namespace ribbon {
 
 void RegisterServicesComponents() {
-  ComponentRegistry::Current().Add<AdMobUMP, AdsController, AppsFlyerController, ChildAgreement, FullScreenAd>();
+  ComponentRegistry::Current()
+      .Add<AdMobUMP, AdsController, AppsFlyerController, ChildAgreement, FullScreenAd>();
 }
 
 }  // namespace ribbon

@@ -59,7 +59,8 @@ Player::Player()
     logLines.emplace_back(text);
     // By chance a pimple now and then finds no free spot on a face, and then shares one. Likewise the
     // interstitial and the rewarded request may both draw the same ad unit.
-    const bool isExpected = text == "Exceeded maximum attempts to find position" || text == "Уже загружен AppLovin interstitial";
+    const bool isExpected =
+        text == "Exceeded maximum attempts to find position" || text == "Уже загружен AppLovin interstitial";
     if (level == LogLevel::Error && !isExpected) _errors.emplace_back(text);
   });
 }

@@ -19,7 +19,8 @@ void CloseAd(Player& player) {
 void ServeAdsOnlyFrom(Player& player, AdProvider provider) {
   const std::string packed = ReadFile(JoinPath(TestServer::PackedContent(), "main.json"));
   auto main = FromJson<MainGameConfig>(
-      ReplaceAll(packed, "http://127.0.0.1:" + std::to_string(server::kDefaultPort) + "/", player.Server().BaseUrl()),
+      ReplaceAll(packed, "http://127.0.0.1:" + std::to_string(server::kDefaultPort) + "/",
+                 player.Server().BaseUrl()),
       "main.json");
   AdProvidersConfig& ads = main.adProvidersConfig;
   for (AdProviderConfig& network : ads.configs) network.isEnabled = network.AdProvider() == provider;

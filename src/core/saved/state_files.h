@@ -25,7 +25,8 @@ inline constexpr std::array<std::string_view, 8> kAll = {kDownloadRegistry,
                                                          kWinners,
                                                          kContestDoll,
                                                          device::Preferences::kFileName,
-                                                         device::kDeviceIdFileName, device::NotificationCenter::kFileName};
+                                                         device::kDeviceIdFileName,
+                                                         device::NotificationCenter::kFileName};
 
 }  // namespace StateFiles
 

@@ -39,15 +39,15 @@ void AdsController::OnOpenContest() { AdMediatorController::PreloadAd(AdType::Re
 Task<> AdsController::TryShowInterstitialAdd() {
   if (!_isStarted) co_return;
   _isGetReward = false;
-  AdMediatorController::ShowPreLoadedAd(AdType::Interstitial,
-                                        [self = Ref<AdsController>(this)](bool shown) { self->OnGetRew(shown); });
+  AdMediatorController::ShowPreLoadedAd(
+      AdType::Interstitial, [self = Ref<AdsController>(this)](bool shown) { self->OnGetRew(shown); });
   co_await Until([this] { return _isGetReward; });
 }
 
 void AdsController::TryShowRewardedAdd() {
   if (!_isStarted) return OnGetReward(false);
-  AdMediatorController::ShowPreLoadedAd(AdType::Rewarded,
-                                        [self = Ref<AdsController>(this)](bool shown) { self->OnGetReward(shown); });
+  AdMediatorController::ShowPreLoadedAd(
+      AdType::Rewarded, [self = Ref<AdsController>(this)](bool shown) { self->OnGetReward(shown); });
 }
 
 void AdsController::OnGetReward(bool) {

@@ -11,7 +11,8 @@ class Image;
 
 namespace ribbon {
 
-// A window that shows the picture of the offer that the mediation deals it. Its node is inactive between shows.
+// A window that shows the picture of the offer that the mediation deals it. Its node is inactive between
+// shows.
 //
 // Fields: crossPromoPlace. Methods: Close.
 class CreativeControllableFromAdMediator : public Component,

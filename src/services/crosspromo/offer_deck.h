@@ -30,11 +30,13 @@ class OfferDeck {
 
   void GetRandomizedOffers() {
     WeightedRandomList<Card> valid;
-    std::ranges::copy_if(_offers, std::back_inserter(valid), [](const Card& card) { return card->IsValid(); });
+    std::ranges::copy_if(_offers, std::back_inserter(valid),
+                         [](const Card& card) { return card->IsValid(); });
     const std::size_t count = valid.size() < 2 ? valid.size() : _offers.size();
     while (_randomList.size() < count) {
       Card card = valid.GetRandom();
-      for (int i = 0; i < kMaxRedraws && !_randomList.empty() && card->Name == _randomList.back()->Name; ++i) {
+      for (int i = 0; i < kMaxRedraws && !_randomList.empty() && card->Name == _randomList.back()->Name;
+           ++i) {
         card = valid.GetRandom();
       }
       _randomList.push_back(card);

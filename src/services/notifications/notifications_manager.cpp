@@ -105,7 +105,8 @@ void NotificationsManager::OnGetServerTime(float timeNextStatus, float timeNextS
   _armingContestPhases = Routine(ArmContestPhases(timeNextStatus, timeNextStatus2, contestStatus));
 }
 
-Task<> NotificationsManager::ArmContestPhases(float timeNextStatus, float timeNextStatus2, int contestStatus) {
+Task<> NotificationsManager::ArmContestPhases(float timeNextStatus, float timeNextStatus2,
+                                              int contestStatus) {
   for (const int status : {0, 1}) CancelAllNotificationsOfType(ContestKey(status));
   co_await Until([this] { return _isInicialised; });
   const int nextStatus = contestStatus == 0 ? 1 : 0;
@@ -175,7 +176,8 @@ ScheduledNotification* NotificationsManager::FindInList(const Dated& dated) {
   return entry == _scheduled.end() ? nullptr : &*entry;
 }
 
-NotificationsManager::NotificationData NotificationsManager::SetNotificationData(const std::string& key) const {
+NotificationsManager::NotificationData NotificationsManager::SetNotificationData(
+    const std::string& key) const {
   const SystemLanguage language = CurrentLanguage();
   std::string_view searched;
   if (NotificationsConfig) {

@@ -11,8 +11,8 @@ namespace ribbon {
 
 enum class NotificationComeBackTypeEnum { comeBack1 = 1, comeBack3 = 2, comeBack5 = 3 };
 
-// Schedules the local notifications: reminders to come back, the contest's next two phases, and the dated ones
-// of the notification document. An entry that cannot be sent is logged and costs only itself.
+// Schedules the local notifications: reminders to come back, the contest's next two phases, and the dated
+// ones of the notification document. An entry that cannot be sent is logged and costs only itself.
 class NotificationsManager : public INotificationsManager {
  public:
   static constexpr char contestBaseKey[] = "notification.contest.status.";

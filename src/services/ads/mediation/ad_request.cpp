@@ -21,7 +21,8 @@ void ReportShow(AdType type) {
 }  // namespace
 
 void AdRequest::SetState(AdRequestState state) {
-  if (state != NeedRequest && (state != None || _state != None)) throw OutOfRangeError("state: state problem");
+  if (state != NeedRequest && (state != None || _state != None))
+    throw OutOfRangeError("state: state problem");
   if (_state == None) _state = state;
 }
 
@@ -30,7 +31,8 @@ void AdRequest::LoadAdUnit(Ref<IAdUnit> unit) {
   if (_state == Requesting || _state == Loaded) return Log("LoadAdUnit , Try load but already requisteng");
   if (!unit) return;
   Log("LoadAdUnit , Start Load");
-  CoroutineRunner::PostTimer(this, kTimeoutSeconds, [this, loadID = ++_loadsCount] { OnAdUnitTimeout(loadID); });
+  CoroutineRunner::PostTimer(this, kTimeoutSeconds,
+                             [this, loadID = ++_loadsCount] { OnAdUnitTimeout(loadID); });
   _adUnit = unit;
   _state = Requesting;
   unit->OnAdLoad.Connect(this, [this](IAdUnit*, bool isCorrectLoad) { OnAdLoad(isCorrectLoad); });
@@ -72,7 +74,8 @@ void AdRequest::ShowAd(AdCallback callBack) {
 void AdRequest::OnAdShow(AdType type, bool isSuccess) {
   _state = Showed;
   _adUnit->OnAdShow.Disconnect(this);
-  for (const AdCallback& callBack : std::exchange(_callBacks, {})) CoroutineRunner::PostResult(callBack, isSuccess);
+  for (const AdCallback& callBack : std::exchange(_callBacks, {}))
+    CoroutineRunner::PostResult(callBack, isSuccess);
   _requestAd(this);
   ReportShow(type);
 }

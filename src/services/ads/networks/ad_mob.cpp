@@ -106,8 +106,9 @@ AdMobSdk::ShowListener RewardedUnit::ListenTo(int show) {
     if (IsRunning(show)) Log(fmt::format("Reward: {}", amount));
     EndShow(show, amount > 0);
   };
-  return {.onClosed = CoroutineRunner::OnMainThread(this, [this, show] { OnAdFullScreenContentClosed(show); }),
-          .onReward = CoroutineRunner::OnMainThread(this, onReward)};
+  return {
+      .onClosed = CoroutineRunner::OnMainThread(this, [this, show] { OnAdFullScreenContentClosed(show); }),
+      .onReward = CoroutineRunner::OnMainThread(this, onReward)};
 }
 
 void RewardedUnit::OnAdFullScreenContentClosed(int show) {

@@ -38,7 +38,8 @@ namespace AppLovin {
 using enum AppLovinSdk::Event;
 
 Unit::Unit(Sdk::Kind kind, float weight, std::string key) : AdUnit(weight, std::move(key)), _kind(kind) {
-  Sdk::Current().AddListener(kind, CoroutineRunner::OnMainThread(this, std::bind_front(&Unit::OnEvent, this)));
+  Sdk::Current().AddListener(kind,
+                             CoroutineRunner::OnMainThread(this, std::bind_front(&Unit::OnEvent, this)));
 }
 
 void Unit::LoadAd() {

@@ -20,7 +20,8 @@ std::string Masked(const std::string& key) {
 
 VungleProvider::VungleProvider(AdProviderInfo info, int userAge) : Provider(std::move(info), userAge) {
   CheckDefine();
-  VungleSdk::Current().SetInitializedListener(CoroutineRunner::OnMainThread(this, [this] { OnSdkStarted(); }));
+  VungleSdk::Current().SetInitializedListener(
+      CoroutineRunner::OnMainThread(this, [this] { OnSdkStarted(); }));
 }
 
 void VungleProvider::Initialize() {
@@ -34,7 +35,8 @@ void VungleProvider::Initialize() {
 
 std::unique_ptr<IAdUnit> VungleProvider::CreateAdUnit(const AdUnitInfo& info) {
   switch (info.AdType) {
-    case AdType::Interstitial: return std::make_unique<VungleSDK::InterstitialUnit>(info.weight, info.UnitKey);
+    case AdType::Interstitial:
+      return std::make_unique<VungleSDK::InterstitialUnit>(info.weight, info.UnitKey);
     case AdType::Rewarded: return std::make_unique<VungleSDK::RewardedUnit>(info.weight, info.UnitKey);
     default: throw OutOfRangeError("adType");
   }
