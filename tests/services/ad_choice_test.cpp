@@ -42,12 +42,13 @@ TEST_F(AdChoice, KeysGiveTheOrderAndTheServerTheWeights) {
     {"adProvider": "CrossPromo"},
     {"adProvider": "GoogleAdMob", "units": [{"adType": "Interstitial"}]}]})",
                                                   "keys");
-  EXPECT_THAT(ProvidersInfoMerger::MergeConfigs(config.configs, keys.providerKeys),
-              ElementsAre(FieldsAre(AdProvider::AppLovin, "m", ElementsAre(FieldsAre(Interstitial, 3, "i"))),
-                          FieldsAre(AdProvider::GoogleAdMob, "", ElementsAre(FieldsAre(Interstitial, 2, "")))));
-  EXPECT_THAT(TakeErrors(),
-              ElementsAre(StartsWith("Cannot parse enum AdProvider"), HasSubstr("interstitial"),
-                          "Don't have in config AppLovin Rewarded", "Don't set key GoogleAdMob Interstitial"));
+  EXPECT_THAT(
+      ProvidersInfoMerger::MergeConfigs(config.configs, keys.providerKeys),
+      ElementsAre(FieldsAre(AdProvider::AppLovin, "m", ElementsAre(FieldsAre(Interstitial, 3, "i"))),
+                  FieldsAre(AdProvider::GoogleAdMob, "", ElementsAre(FieldsAre(Interstitial, 2, "")))));
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Cannot parse enum AdProvider"), HasSubstr("interstitial"),
+                                        "Don't have in config AppLovin Rewarded",
+                                        "Don't set key GoogleAdMob Interstitial"));
 }
 
 TEST_F(AdChoice, UnitsAreDrawnByWeightAndSubstitutesCountWithTheirShare) {

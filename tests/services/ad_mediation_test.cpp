@@ -1,4 +1,5 @@
 #include "ads_test.h"
+#include "core/settings/deployment_settings.h"
 #include "device/consent_stand_in.h"
 #include "engine/base/enum_names.h"
 #include "engine/tasks/clock.h"
@@ -30,6 +31,7 @@ class AdMediation : public support::DeviceTest {
   void NewRun() {
     RestartDevice();
     server.PointGameHere();
+    Deployment().analyticsServerUrl = "controller/";
     server.ClearRequests();
     LTVClient::Init(StoreType::GooglePlay, "game");
     config = {.crossPromoWeight = 1};
@@ -39,7 +41,8 @@ class AdMediation : public support::DeviceTest {
   }
 
   void Enable(AdProvider network) {
-    config.configs.push_back({std::string(EnumName(network)), true, {{{"Interstitial"}, 1}, {{"Rewarded"}, 1}}});
+    config.configs.push_back(
+        {std::string(EnumName(network)), true, {{{"Interstitial"}, 1}, {{"Rewarded"}, 1}}});
     keys.providerKeys.push_back(
         {network, "secret-app", {{{"Interstitial"}, "secret-1"}, {{"Rewarded"}, "secret-2"}}});
   }
@@ -108,7 +111,8 @@ TEST_F(AdMediation, EachNetworksShowEndsInOneResultOneReportAndAReload) {
     StepSeconds(2);
     EXPECT_THAT(results, ElementsAre(row.result));
     EXPECT_EQ(network.Loads(), 2);
-    EXPECT_THAT(Report("/controller/AdShow"), HasSubstr(row.type == Rewarded ? "\"adsType\":1" : "\"adsType\":0"));
+    EXPECT_THAT(Report("/controller/AdShow"),
+                HasSubstr(row.type == Rewarded ? "\"adsType\":1" : "\"adsType\":0"));
     EXPECT_THAT(server.Requests("/controller/AdShow"), SizeIs(1));
 
     network.script = {};
@@ -180,8 +184,9 @@ TEST_F(AdMediation, RepeatedStartEventsBuildTheUnitsOnce) {
 
 TEST_F(AdMediation, TheRatingFollowsTheAge) {
   using enum device::AdMobSdk::ContentRating;
-  const std::pair<int, device::AdMobSdk::RequestConfiguration> rows[] = {
-      {12, {G, true}}, {13, {PG, true}}, {16, {PG, true}}, {17, {T, false}}, {25, {T, false}}, {26, {MA, false}}};
+  const std::pair<int, device::AdMobSdk::RequestConfiguration> rows[] = {{12, {G, true}},  {13, {PG, true}},
+                                                                         {16, {PG, true}}, {17, {T, false}},
+                                                                         {25, {T, false}}, {26, {MA, false}}};
   for (const auto& [age, expected] : rows) {
     ProvidersFactory().CreateProvider(InfoOf(GoogleAdMob), age)->Initialize();
     EXPECT_EQ(device::AdMobStandIn::Current().Configuration(), expected) << age;

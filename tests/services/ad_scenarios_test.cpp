@@ -66,7 +66,7 @@ TEST_F(Ads, AGateOpensWhateverTheResult) {
   } gate;
   ServeAdsOnlyFrom(*this, AdProvider::GoogleAdMob);
   Launch();
-  const Ref<AdsController> ads = AdsController::Instance();
+  const auto ads = AdsController::Instance();
   ads->votePanel = &gate;
   ads->TryShowRewardedAdd();
   EXPECT_EQ(gate.openings, 1) << "the mediation has not started";
@@ -105,7 +105,8 @@ TEST_F(Ads, ATapOnTheFullScreenOfferLeadsToItsAppAndThenHome) {
 TEST_F(Ads, ASlowPictureNeverCoversALaterOfferAndARefusedAddressIsAFailedPicture) {
   QuickStart(*this);
   const auto offers = CrossPromoOffersConfig::Parse(R"({"FullScreenItemsList": [
-    {"Name": "Slow", "ImagePath": ")" + Server().Url("/promo/bubble_reef_icon.png") + R"("},
+    {"Name": "Slow", "ImagePath": ")" + Server().Url("/promo/bubble_reef_icon.png") +
+                                                    R"("},
     {"Name": "Hostile", "ImagePath": "http://example.org/preferences.json"}]})")
                           .FullScreenItemsList;
   ASSERT_THAT(offers, SizeIs(2));

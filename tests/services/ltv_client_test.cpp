@@ -2,7 +2,7 @@
 
 #include "core/settings/deployment_settings.h"
 #include "device/preferences.h"
-#include "services/crosspromo/cross_promo_offers.h"
+#include "services/crosspromo/cross_promo_downloader.h"
 #include "support/device_test.h"
 #include "support/test_server.h"
 
@@ -106,9 +106,13 @@ TEST_F(Offers, ADocumentCannotNameLocalFiles) {
   const auto offers = CrossPromoOffersConfig::Parse(R"({"ItemsList": [
       {"Name": "sound", "ImagePath": "http://a/b.png", "W": 2.5, "imageSpritePath": "/etc/passwd"},
       {"Name": "prying", "ImagePath": "http://a/preferences.json"}, {"Name": "bare"}]})");
-  ASSERT_THAT(offers.ItemsList, SizeIs(1));
+  ASSERT_THAT(offers.ItemsList, SizeIs(3));
   EXPECT_EQ(offers.ItemsList[0]->Weight(), 2.5);
-  EXPECT_EQ(offers.ItemsList[0]->imageSpritePath, "");
+  for (const auto& refused : {offers.ItemsList[1], offers.ItemsList[2]}) {
+    Await(CrossPromoDownloader::LoadCrossPromoImage(refused));
+    EXPECT_FALSE(Await(CrossPromoDownloader::ReadPicture(refused)));
+  }
+  for (const auto& offer : offers.ItemsList) EXPECT_EQ(offer->imageSpritePath, "");
   EXPECT_THAT(CrossPromoOffersConfig::Parse("<html>").ItemsList, IsEmpty());
 }
 

@@ -110,7 +110,11 @@ TEST_F(Notifications, OnlyTheLatestPairOfContestPhasesStands) {
 
 TEST_F(Notifications, ABadEntryCostsOnlyItself) {
   Start();
-  Serve({{"soon", "a"}, {"2020-01-01", "a"}, {"2031-01-01", "a#b"}, {"2031-01-01", "mute"}, {"2031-01-02", "a"}},
+  Serve({{"soon", "a"},
+         {"2020-01-01", "a"},
+         {"2031-01-01", "a#b"},
+         {"2031-01-01", "mute"},
+         {"2031-01-02", "a"}},
         {"a", "a#b", "notification.comeBack1", "notification.comeBack5"});
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("soon"), HasSubstr("a#b"), "English", HasSubstr("mute")));
   EXPECT_THAT(SavedKeys(), ElementsAre("a"));
@@ -125,12 +129,14 @@ TEST_F(Notifications, ABadEntryCostsOnlyItself) {
 TEST_F(Notifications, TheIosVariantKeepsTheBooksAndSchedulesNothing) {
   // Only the scheduler is the iOS one: that store's content is packed differently.
   options.beforeScene = [] {
-    Platform::SetNotificationsFactory([](PlatformEnum) { return CreateNotificationsManager(PlatformEnum::IOS); });
+    Platform::SetNotificationsFactory(
+        [](PlatformEnum) { return CreateNotificationsManager(PlatformEnum::IOS); });
   };
   Start();
   EXPECT_THAT(AtTheSystem(), IsEmpty());
   EXPECT_THAT(Manager().ScheduledNotificationsList(),
-              ElementsAre(FieldsAre(_, _, 2, _), FieldsAre(_, _, 3, _), FieldsAre(_, _, 4, _), FieldsAre(_, _, 5, _)));
+              ElementsAre(FieldsAre(_, _, 2, _), FieldsAre(_, _, 3, _), FieldsAre(_, _, 4, _),
+                          FieldsAre(_, _, 5, _)));
 }
 
 }  // namespace

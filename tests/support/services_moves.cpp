@@ -1,8 +1,6 @@
 #include "support/services_moves.h"
 
-#include "core/records/main_game_config.h"
 #include "engine/base/files.h"
-#include "engine/base/strings.h"
 #include "engine/data/records.h"
 
 using namespace ribbon;
@@ -16,16 +14,19 @@ void CloseAd(Player& player) {
   player.Tap(player.IsShown("TestAd") ? "TestAd/Close" : "FullScreenAd/Close");
 }
 
-void ServeAdsOnlyFrom(Player& player, AdProvider provider) {
-  const std::string packed = ReadFile(JoinPath(TestServer::PackedContent(), "main.json"));
-  auto main = FromJson<MainGameConfig>(
-      ReplaceAll(packed, "http://127.0.0.1:" + std::to_string(server::kDefaultPort) + "/",
-                 player.Server().BaseUrl()),
-      "main.json");
-  AdProvidersConfig& ads = main.adProvidersConfig;
-  for (AdProviderConfig& network : ads.configs) network.isEnabled = network.AdProvider() == provider;
-  ads.chanceForCrossPromoCreativeInsteadOfAds = ads.chanceForInterstitialInsteadOfRewarded = 0;
+void EditMainConfig(Player& player, const std::function<void(MainGameConfig&)>& edit) {
+  const std::string path = JoinPath(TestServer::PackedContent(), "main.json");
+  auto main = FromJson<MainGameConfig>(ReadFile(path), path);
+  edit(main);
   player.Server().Publish("/main.json", ToJson(main));
+}
+
+void ServeAdsOnlyFrom(Player& player, AdProvider provider) {
+  EditMainConfig(player, [provider](MainGameConfig& main) {
+    AdProvidersConfig& ads = main.adProvidersConfig;
+    for (AdProviderConfig& network : ads.configs) network.isEnabled = network.AdProvider() == provider;
+    ads.chanceForCrossPromoCreativeInsteadOfAds = ads.chanceForInterstitialInsteadOfRewarded = 0;
+  });
 }
 
 }  // namespace support

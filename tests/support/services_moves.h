@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/types/ad_types.h"
+#include "core/records/main_game_config.h"
 #include "support/player.h"
 
 // Advertisements, as a player meets them.
@@ -11,7 +11,9 @@ bool IsAdShown(const Player& player);
 // Waits for one, closes it, and gives the game time to hear of that.
 void CloseAd(Player& player);
 
-// Before a launch: has the server switch off every other network, and give the cross-promotion no share
+// Before a launch: has the server hand out the packed main configuration with these changes.
+void EditMainConfig(Player& player, const std::function<void(ribbon::MainGameConfig&)>& edit);
+// The same, to switch off every other network, and give the cross-promotion no share
 // beside this one. With `CrossPromo`, no network is left.
 void ServeAdsOnlyFrom(Player& player, ribbon::AdProvider provider);
 

@@ -59,9 +59,10 @@ TEST_F(AdThreads, NetworksThatCallFromTheirOwnThreadsAnswerEveryShowOnTheMainOne
   providers.push_back(std::make_unique<AppLovinProvider>(InfoOf(AdProvider::AppLovin), 12));
   providers.push_back(std::make_unique<VungleProvider>(InfoOf(AdProvider::Vungle), 12));
   const GetCreatedProviders getProviders = [&]() -> const Providers& { return providers; };
-  RequestsHandler requests(std::make_unique<ProviderInitChecker>(getProviders),
-                           std::bind_front(&AdUnitSelector::GetAdUnitForLoad, AdUnitSelector(getProviders, 50, 0)),
-                           AdUnitSelector::GetAdUnitForShow);
+  RequestsHandler requests(
+      std::make_unique<ProviderInitChecker>(getProviders),
+      std::bind_front(&AdUnitSelector::GetAdUnitForLoad, AdUnitSelector(getProviders, 50, 0)),
+      AdUnitSelector::GetAdUnitForShow);
 
   int answers = 0;
   std::map<AdProvider, int> shows;

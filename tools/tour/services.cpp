@@ -1,3 +1,4 @@
+#include "support/dressup_moves.h"
 #include "support/mainmenu_moves.h"
 #include "support/services_moves.h"
 #include "tour/tour.h"
@@ -26,6 +27,14 @@ void TourServices(Tour& tour) {
   support::QuickStart(tour);
   support::OpenDoll(tour);
   ShootTheWayHome(tour, "full_screen_promotion");
+
+  support::EditMainConfig(tour, [](ribbon::MainGameConfig& main) { main.itemListFrequency = 2; });
+  support::QuickStart(tour);
+  support::OpenDoll(tour);
+  support::SkipToDressUp(tour);
+  tour.Shoot("promotion_cell");
+  tour.Tap("Promotion");
+  tour.Shoot("promotion_cell_loading");
 }
 
 }  // namespace tour

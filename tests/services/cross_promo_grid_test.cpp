@@ -1,0 +1,137 @@
+#include "core/events/services_events.h"
+#include "engine/draw/image.h"
+#include "services/crosspromo/cross_promo_offers.h"
+#include "services/crosspromo/offer_deck.h"
+#include "services/crosspromo/preview_frame_for_cross_promo.h"
+#include "support/dressup_moves.h"
+#include "support/engine_test.h"
+#include "support/mainmenu_moves.h"
+#include "support/playing.h"
+#include "support/services_moves.h"
+
+namespace ribbon {
+namespace {
+
+using namespace support;
+using testing::AllOf, testing::Each, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty,
+    testing::SizeIs;
+
+using Deck = EngineTest;
+
+TEST_F(Deck, EveryOfferGetsItsTurnAndTheHeavierMore) {
+  const auto offers = CrossPromoOffersConfig::Parse(R"({"FullScreenItemsList": [
+    {"Name": "a", "W": 1}, {"Name": "b", "W": 1}, {"Name": "c", "W": 4}, {"Name": "never", "W": 0}]})");
+  OfferDeck deck(offers.FullScreenItemsList);
+  std::map<std::string, int> dealt;
+  for (int i = 0; i < 2000; ++i) ++dealt[deck.Take()->Name];
+  EXPECT_THAT(dealt, SizeIs(3));
+  EXPECT_NEAR(dealt["a"], dealt["b"], 100);
+  // Its weight alone would give it two thirds, but it is hardly ever drawn twice in a row.
+  EXPECT_NEAR(dealt["c"], 920, 100);
+}
+
+class Grid : public Playing {
+ protected:
+  void Start(int frequency, bool isEnabled = true) {
+    EditMainConfig(*this, [=](MainGameConfig& main) {
+      main.itemListFrequency = frequency;
+      main.isCrossPromoEnabled = isEnabled;
+    });
+    QuickStart(*this);
+  }
+
+  void OpenDressUp() {
+    OpenDoll(*this);
+    SkipToDressUp(*this);
+  }
+
+  // Does what the thumbnail list does, in a row of plain nodes. Gives the number of items before each cell.
+  std::vector<int> ShowList(Node& row, int items) {
+    int kept = 0;
+    for (const auto& cell : row.Children()) {
+      if (cell->Name() == "Item" && ++kept > items) cell->Destroy();
+    }
+    for (; kept < items; ++kept) Node::Create("Item", &row);
+    std::vector<Ref<PreviewFrameForCrossPromo>> cells;
+    for (int left = EventBus::Query(&ICrossPromoManager::GetCrossPromoCount, items); left > 0; --left) {
+      Node& cell = Node::Create("Cell", &row);
+      cells.push_back(Resources()
+                          .Load<Template>("services/cross_promo_cell")
+                          ->Instantiate(&cell)
+                          .GetComponent<PreviewFrameForCrossPromo>());
+      cells.back()->Parent = &cell;
+    }
+    EventBus::Send(&ICrossPromoManager::AddCrossPromoFrames, cells);
+    Step();
+    std::vector<int> places;
+    for (const auto& cell : row.Children()) {
+      if (cell->Name() == "Cell") places.push_back(cell->SiblingIndex() - static_cast<int>(places.size()));
+    }
+    return places;
+  }
+
+  std::vector<std::string> Reports(const std::string& name) {
+    Wait(0.2);
+    std::vector<std::string> bodies;
+    for (const auto& request : Server().Requests("/controller/" + name)) bodies.push_back(request.body);
+    Server().ClearRequests();
+    return bodies;
+  }
+};
+
+TEST_F(Grid, OneCellFollowsEveryFiveItemsAcrossLists) {
+  Start(5);
+  Node& row = Node::Create("Row");
+  const std::pair<int, std::vector<int>> lists[] = {{12, {5, 10}}, {7, {3}},         {3, {1}},   {2, {}},
+                                                    {12, {1, 6, 11}}, {14, {4, 9, 14}}, {6, {5}}};
+  for (const auto& [items, places] : lists) EXPECT_EQ(ShowList(row, items), places) << items;
+  EventBus::Send(&ICrossPromoManager::DestroyAllCrossPromo);
+  Step();
+  EXPECT_THAT(ShowList(row, 4), ElementsAre(4));
+}
+
+TEST_F(Grid, TheServerCanSwitchItOff) {
+  for (const auto& [frequency, isEnabled] : {std::pair(5, false), std::pair(0, true)}) {
+    Start(frequency, isEnabled);
+    EXPECT_THAT(ShowList(Node::Create("Row"), 12), IsEmpty());
+  }
+}
+
+TEST_F(Grid, ACellReportsEachPictureOnceAndATapDealsTheNext) {
+  options.settings = R"({"installedPackages": ["org.example.cupcakecorner", "org.example.bubblereef"]})";
+  Start(3);
+  OpenDressUp();
+  const std::vector<int> items = ListedItems(*this);
+  const std::size_t cells = FindAll("Promotion").size();
+  ASSERT_EQ(cells, items.size() / 3);
+  const std::size_t seenAtFirst = Reports("AdShow").size();
+  EXPECT_LT(seenAtFirst, cells);
+  for (const int id : items) Thumbnail(*this, id);
+  Thumbnail(*this, items[0]);
+  Thumbnail(*this, items[3]);
+  const auto isOfStarHopper = AllOf(HasSubstr("\"adsType\":4"), HasSubstr("+org.example.starhopper"));
+  EXPECT_THAT(Reports("AdShow"), AllOf(SizeIs(cells - seenAtFirst), Each(isOfStarHopper)));
+
+  const Ref<Image> picture = Find("Promotion/Picture").GetComponent<Image>();
+  Tap("Promotion");
+  EXPECT_THAT(Reports("AdClick"), ElementsAre(isOfStarHopper));
+  EXPECT_FALSE(picture->GetSprite());
+  Wait(0.3);
+  EXPECT_TRUE(picture->GetSprite());
+  EXPECT_THAT(Reports("AdShow"), SizeIs(1));
+
+  GoHome(*this);
+  EXPECT_FALSE(picture);
+}
+
+TEST_F(Grid, WithEveryAppInstalledTheCellsStayEmpty) {
+  options.settings =
+      R"({"installedPackages": ["org.example.cupcakecorner", "org.example.bubblereef", "org.example.starhopper"]})";
+  Start(2);
+  OpenDressUp();
+  Tap("Promotion");
+  EXPECT_THAT(Reports("Ad"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace ribbon
