@@ -13,7 +13,8 @@ namespace ribbon {
 
 void RegisterServicesComponents() {
   ComponentRegistry::Current()
-      .Add<AdMobUMP, AdsController, AppsFlyerController, ChildAgreement, CrossPromoManager, FullScreenAd, PreviewFrameForCrossPromo>();
+      .Add<AdMobUMP, AdsController, AppsFlyerController, ChildAgreement, CrossPromoManager, FullScreenAd,
+           PreviewFrameForCrossPromo>();
 }
 
 }  // namespace ribbon

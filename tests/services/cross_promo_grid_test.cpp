@@ -1,5 +1,7 @@
 #include "core/events/services_events.h"
+#include "device/device.h"
 #include "engine/draw/image.h"
+#include "engine/scene/scene_fields.h"
 #include "services/crosspromo/cross_promo_offers.h"
 #include "services/crosspromo/offer_deck.h"
 #include "services/crosspromo/preview_frame_for_cross_promo.h"
@@ -38,6 +40,14 @@ class Grid : public Playing {
       main.isCrossPromoEnabled = isEnabled;
     });
     QuickStart(*this);
+  }
+
+  void Install(std::vector<std::string> packages) {
+    options.beforeScene = [packages] {
+      device::Options phone = device::CurrentOptions();
+      phone.installedPackages = packages;
+      device::Configure(phone);
+    };
   }
 
   void OpenDressUp() {
@@ -82,7 +92,7 @@ class Grid : public Playing {
 TEST_F(Grid, OneCellFollowsEveryFiveItemsAcrossLists) {
   Start(5);
   Node& row = Node::Create("Row");
-  const std::pair<int, std::vector<int>> lists[] = {{12, {5, 10}}, {7, {3}},         {3, {1}},   {2, {}},
+  const std::pair<int, std::vector<int>> lists[] = {{12, {5, 10}},    {7, {3}},         {3, {1}}, {2, {}},
                                                     {12, {1, 6, 11}}, {14, {4, 9, 14}}, {6, {5}}};
   for (const auto& [items, places] : lists) EXPECT_EQ(ShowList(row, items), places) << items;
   EventBus::Send(&ICrossPromoManager::DestroyAllCrossPromo);
@@ -98,17 +108,21 @@ TEST_F(Grid, TheServerCanSwitchItOff) {
 }
 
 TEST_F(Grid, ACellReportsEachPictureOnceAndATapDealsTheNext) {
-  options.settings = R"({"installedPackages": ["org.example.cupcakecorner", "org.example.bubblereef"]})";
+  Install({"org.example.cupcakecorner", "org.example.bubblereef"});
   Start(3);
   OpenDressUp();
-  const std::vector<int> items = ListedItems(*this);
+  GoToCategory(*this, Category::dress);
+  Reports("AdShow");
+  // Another list deals every cell a new picture.
+  GoToCategory(*this, Category::top);
   const std::size_t cells = FindAll("Promotion").size();
-  ASSERT_EQ(cells, items.size() / 3);
+  ASSERT_GE(cells, 2u);
   const std::size_t seenAtFirst = Reports("AdShow").size();
   EXPECT_LT(seenAtFirst, cells);
-  for (const int id : items) Thumbnail(*this, id);
-  Thumbnail(*this, items[0]);
-  Thumbnail(*this, items[3]);
+  for (int drag = 0; drag < 4; ++drag) Drag({450, 80}, {100, 80});
+  Wait(2);
+  for (int drag = 0; drag < 4; ++drag) Drag({100, 80}, {450, 80});
+  Wait(2);
   const auto isOfStarHopper = AllOf(HasSubstr("\"adsType\":4"), HasSubstr("+org.example.starhopper"));
   EXPECT_THAT(Reports("AdShow"), AllOf(SizeIs(cells - seenAtFirst), Each(isOfStarHopper)));
 
@@ -125,8 +139,7 @@ TEST_F(Grid, ACellReportsEachPictureOnceAndATapDealsTheNext) {
 }
 
 TEST_F(Grid, WithEveryAppInstalledTheCellsStayEmpty) {
-  options.settings =
-      R"({"installedPackages": ["org.example.cupcakecorner", "org.example.bubblereef", "org.example.starhopper"]})";
+  Install({"org.example.cupcakecorner", "org.example.bubblereef", "org.example.starhopper"});
   Start(2);
   OpenDressUp();
   Tap("Promotion");

@@ -105,7 +105,10 @@ void GoHome(Player& player, const std::function<void()>& whileWaiting) {
 
 void WaitForHome(Player& player, const std::function<void()>& whileWaiting) {
   player.WaitUntil("the main menu", [&] {
-    TapIfShown(player, "start_over/Yes");
+    // Once answered, that window is only out of reach.
+    for (const auto& yes : player.FindAll("start_over/Yes")) {
+      if (player.TryPlaceOf(*yes)) player.Tap(*yes);
+    }
     if (whileWaiting) whileWaiting();
     if (IsAdShown(player)) CloseAd(player);
     return IsOn("MainMenuCamera");

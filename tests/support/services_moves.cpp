@@ -18,7 +18,8 @@ void EditMainConfig(Player& player, const std::function<void(MainGameConfig&)>& 
   const std::string path = JoinPath(TestServer::PackedContent(), "main.json");
   auto main = FromJson<MainGameConfig>(ReadFile(path), path);
   edit(main);
-  player.Server().Publish("/main.json", ToJson(main));
+  const server::Response answer{.contentType = "application/json", .body = ToJson(main)};
+  player.Server().Route("/main.json", [answer](const server::Request&) { return answer; });
 }
 
 void ServeAdsOnlyFrom(Player& player, AdProvider provider) {

@@ -36,7 +36,8 @@ Task<> PreviewFrameForCrossPromo::ShowPicture(bool isSetNewPicture) {
   while (std::exchange(isSetNewPicture, false) || !CrossPromoOffer->isDownloadImage) {
     ShowSpinner(true);
     loading->node().SetLocalRotation({});
-    _tween = TweenLocalRotate(loading->node(), {0, 0, -360}, kTurnSeconds).SetRelative().SetEase(Ease::Linear);
+    _tween =
+        TweenLocalRotate(loading->node(), {0, 0, -360}, kTurnSeconds).SetRelative().SetEase(Ease::Linear);
     co_await _tween;
   }
   ShowSpinner(false);
@@ -66,13 +67,15 @@ void PreviewFrameForCrossPromo::OnBecameVisible() {
 
 void PreviewFrameForCrossPromo::ReportImpression() {
   if (std::exchange(_wasSended, true)) return;
-  LTVClient::OnShowAds(AdsType::grid_cross_promotion, CrossPromoOffer->ImagePath, CrossPromoOffer->PackageName);
+  LTVClient::OnShowAds(AdsType::grid_cross_promotion, CrossPromoOffer->ImagePath,
+                       CrossPromoOffer->PackageName);
 }
 
 void PreviewFrameForCrossPromo::OnClick() {
   if (!CrossPromoOffer) return;
   MarketSettings::Platform().LaunchOrInstallPackage(*CrossPromoOffer);
-  LTVClient::OnClickAds(AdsType::grid_cross_promotion, CrossPromoOffer->ImagePath, CrossPromoOffer->PackageName);
+  LTVClient::OnClickAds(AdsType::grid_cross_promotion, CrossPromoOffer->ImagePath,
+                        CrossPromoOffer->PackageName);
   EventBus::Send(&ICrossPromoManager::SetNewOffer, this, true);
 }
 

@@ -12,8 +12,8 @@ namespace ribbon {
 
 struct CrossPromoOffer;
 
-// A cell of the thumbnail list that offers another app. A renderer on its own node tells it when it comes into
-// view; each picture counts as seen once.
+// A cell of the thumbnail list that offers another app. A renderer on its own node tells it when it comes
+// into view; each picture counts as seen once.
 //
 // Fields: offerSpriteRenderer, loading.
 class PreviewFrameForCrossPromo : public Frame {
