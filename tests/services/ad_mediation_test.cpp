@@ -182,6 +182,34 @@ TEST_F(AdMediation, RepeatedStartEventsBuildTheUnitsOnce) {
   EXPECT_EQ(device::VungleStandIn::Current().ApplicationId(), "secret-app");
 }
 
+TEST_F(AdMediation, ALoadedAdIsReportedAtOnceAndOnlyOneNetworkHasBanners) {
+  for (const AdProvider name : {GoogleAdMob, AppLovin}) {
+    const auto provider = ProvidersFactory().CreateProvider(InfoOf(name), 12);
+    provider->Initialize();
+    StepSeconds(1);
+    IAdUnit& unit = *provider->Units().at(0);
+    unit.LoadAd();
+    StepSeconds(1);
+    results.clear();
+    unit.OnAdLoad.Connect(&unit, [this](IAdUnit*, bool isCorrect) { results.push_back(isCorrect); });
+    unit.LoadAd();
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_EQ(StandIn(name).Loads(), name == AppLovin ? 2 : 1);
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre("Уже загружен AppLovin interstitial"));
+
+  NewRun();
+  for (const AdProvider name : kNetworks) {
+    const auto provider = ProvidersFactory().CreateProvider({name, "", {{Banner, 1, "secret"}}}, 12);
+    provider->Initialize();
+    StepSeconds(1);
+    EXPECT_EQ(provider->IsInit(), name == GoogleAdMob);
+    for (const auto& unit : provider->Units()) unit->LoadAd();
+    EXPECT_EQ(StandIn(name).Loads(), name == GoogleAdMob ? 1 : 0);
+  }
+  EXPECT_THAT(TakeErrors(), AllOf(SizeIs(2), Each(HasSubstr("OutOfRange"))));
+}
+
 TEST_F(AdMediation, TheRatingFollowsTheAge) {
   using enum device::AdMobSdk::ContentRating;
   const std::pair<int, device::AdMobSdk::RequestConfiguration> rows[] = {{12, {G, true}},  {13, {PG, true}},

@@ -21,12 +21,14 @@ class Notifications : public support::Playing {
   Notifications() { options.settings = R"({"enableContest": false})"; }
 
   // Each key has an English title that is the key itself.
-  void Serve(const std::vector<std::pair<std::string, std::string>>& dated, const Texts& keys) {
+  std::shared_ptr<NotificationsConfig> Serve(const std::vector<std::pair<std::string, std::string>>& dated,
+                                             const Texts& keys) {
     auto config = std::make_shared<NotificationsConfig>();
     for (const auto& [date, key] : dated) config->ScheduledNotification.push_back({date, key});
     config->configs.push_back({SystemLanguage::English});
     for (const std::string& key : keys) config->configs[0].configsList.push_back({key, key, ""});
     Manager().OnDownloadNotificationConfig(config);
+    return config;
   }
 
   void Start() {
@@ -124,6 +126,17 @@ TEST_F(Notifications, ABadEntryCostsOnlyItself) {
     EXPECT_THAT(Titles(), ElementsAre("a", "notification.comeBack1", "notification.comeBack5"));
     EXPECT_EQ(SavedKeys(), Titles());
   }
+}
+
+TEST_F(Notifications, ADownloadedPictureSendsItsEntryAgain) {
+  Start();
+  auto& dated = Serve({{"2031-01-01", "a"}, {"2031-01-02", "b"}}, {"a", "b"})->ScheduledNotification[0];
+  dated.imagePath = "http://example.org/pictures/a.png";
+  dated.IsSuccessLoadImage = true;
+  Manager().OnDownloadImages();
+  EXPECT_THAT(Titles(), ElementsAre("b", "a"));
+  EXPECT_GT(SecondsTo("a"), 0) << "its new id is saved";
+  EXPECT_EQ(Manager().ScheduledNotificationsList()[0].imagePath, DataFolder() + "/pictures/a.png");
 }
 
 TEST_F(Notifications, TheIosVariantKeepsTheBooksAndSchedulesNothing) {
