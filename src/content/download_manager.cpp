@@ -80,7 +80,7 @@ void DownloadManager::CreateLoaders(bool enableContest) {
   _assetLoader = std::make_unique<ribbon::AssetLoader>();
   _dollLoader = std::make_unique<DollAssetsLoader>(_assetLoader.get());
   if (!enableContest) return;
-  _contestLoader = std::make_unique<ribbon::ContestLoader>(OnDownloadError);
+  _contestLoader = std::make_unique<ribbon::ContestLoader>(OnDownloadError, OnSuccessDownload);
   _contestConfigLoader = std::make_unique<ContestConfigLoader>(OnDownloadError, OnSuccessDownload);
 }
 

@@ -53,6 +53,8 @@ class DownloadManager : public AbstractMonoSingleton<DownloadManager> {
   static Task<std::shared_ptr<Texture>> DownloadContestPictures(std::string url);
   static Task<> RequestContestData();
   static Task<> RequestContestFullData();
+  // Uploads a PNG file's bytes. Gives the server's answer, which is empty after a failure.
+  static Task<std::string> SendDoll(std::string imageInfo);
 
  protected:
   void Awake() override;

@@ -26,6 +26,17 @@ Task<> DownloadManager::RequestContestFullData() {
   return ContestLoader()->RequestAllContestants();
 }
 
+Task<std::string> DownloadManager::SendDoll(std::string imageInfo) {
+  const WebResponse answer = co_await ContestLoader()->Upload(std::move(imageInfo));
+  if (answer.Failed()) {
+    Log("Error: " + answer.error);
+    co_return "";
+  }
+  Log("SENDED!");
+  OnSuccessDownload();
+  co_return answer.body;
+}
+
 Task<> DownloadManager::MakeFirstContestRequests() {
   using Status = ContestControllerConfig;
   co_await _contestLoader->RequestServerTime();

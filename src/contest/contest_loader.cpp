@@ -4,24 +4,32 @@
 #include "core/events/contest_events.h"
 #include "core/platform/server_path_storage.h"
 #include "core/saved/local_path_storage.h"
+#include "core/settings/deployment_settings.h"
 #include "core/utility/encoding_service.h"
 #include "device/device.h"
 #include "device/preferences.h"
 
 namespace ribbon {
 
-Task<WebResponse> ContestLoader::Post(int requestType, int timeout) {
-  const ServerPathStorage& paths = *ServerPathStorage::Instance();
+std::string ContestLoader::CreateMD5(std::string_view input) { return EncodingService::GetMD5Hash(input); }
+
+Task<WebResponse> ContestLoader::Post(int requestType, int timeout, std::vector<FormSection> moreFields) {
   std::vector<FormSection> form{{"request_type", std::to_string(requestType)}, {"user_id", GetHardwareId()}};
-  if (requestType != ServerPathStorage::RequestTypeGetServerTime) {
-    form.push_back({"package_name", paths.packageNameCrossPlatform});
-  }
-  return WebAssetLoader::Post(paths.ContestUrl, std::move(form))->Timeout(timeout).Run();
+  form.insert(form.end(), moreFields.begin(), moreFields.end());
+  return WebAssetLoader::Post(ServerPathStorage::Instance()->ContestUrl, std::move(form))
+      ->Timeout(timeout)
+      .Run();
+}
+
+Task<WebResponse> ContestLoader::PostForData(int requestType, int timeout) {
+  return Post(requestType, timeout,
+              {{"package_name", ServerPathStorage::Instance()->packageNameCrossPlatform}});
 }
 
 Task<> ContestLoader::RequestServerTime() {
   const WebResponse answer = co_await Post(ServerPathStorage::RequestTypeGetServerTime, /*timeout=*/15);
   if (answer.Failed()) co_return OnRequestServerTimeError(answer);
+  OnGoodAnswer();
   EventBus::RaiseEventAfterObjectInitialize<IContestController>(
       [text = answer.body](IContestController& controller) {
         bool isLoadSuccess = false;
@@ -30,32 +38,61 @@ Task<> ContestLoader::RequestServerTime() {
 }
 
 Task<> ContestLoader::RequestCurrentStatusForWinners() {
-  const WebResponse answer = co_await Post(ServerPathStorage::RequestTypeGetCurrentStatus, /*timeout=*/10);
+  const WebResponse answer =
+      co_await PostForData(ServerPathStorage::RequestTypeGetCurrentStatus, /*timeout=*/10);
   if (answer.Failed()) co_return OnRequestServerTimeError(answer);
+  OnGoodAnswer();
   EventBus::RaiseEventAfterObjectInitialize<IContestController>(
       [text = answer.body](IContestController& controller) { controller.OnRequestShortContestData(text); });
 }
 
 Task<> ContestLoader::RequestAllContestants() {
-  const WebResponse answer = co_await Post(ServerPathStorage::RequestTypeGetAllContestants, /*timeout=*/0);
+  const WebResponse answer =
+      co_await PostForData(ServerPathStorage::RequestTypeGetAllContestants, /*timeout=*/0);
   if (answer.Failed()) co_return Log(answer.error);
   EventBus::RaiseEventAfterObjectInitialize<IContestController>(
       [text = answer.body](IContestController& controller) { controller.OnRequestFullContestData(text); });
 }
 
+Task<> ContestLoader::Vote(std::string candidateID, bool plus, bool cancel) {
+  std::vector<FormSection> fields{{"candidate_id", candidateID}};
+  if (cancel) fields.push_back({"cancel", "1"});
+  const WebResponse answer = co_await Post(plus ? ServerPathStorage::VotePlus : ServerPathStorage::VoteMinus,
+                                           /*timeout=*/10, fields);
+  Log(answer.Failed() ? "ServerManager OnVoteError: " + answer.error
+                      : "ServerManager OnVoteAnswer: " + answer.body);
+}
+
+Task<WebResponse> ContestLoader::Upload(std::string imageInfo) {
+  // The server checks the salt against these ten bytes, in decimal.
+  std::string text = Deployment().contestUploadSalt;
+  for (std::size_t i = 100; i < 110; ++i) text += std::to_string(static_cast<unsigned char>(imageInfo.at(i)));
+  return Post(ServerPathStorage::SendContestant, /*timeout=*/5,
+              {{"image_data", std::move(imageInfo), "application/octet-stream"}, {"code", CreateMD5(text)}});
+}
+
 void ContestLoader::OnRequestServerTimeError(const WebResponse& response) {
   Log("ServerManager OnRequestServerTimeError: " + response.error);
+  _hasFailed = true;
   _onError();
 }
 
+void ContestLoader::OnGoodAnswer() {
+  if (std::exchange(_hasFailed, false)) _onRecovery();
+}
+
 Task<std::shared_ptr<Texture>> ContestLoader::LoadImage(std::string url) {
-  const WebResponse picture =
-      co_await WebAssetLoader::Get(url)
-          ->AssetType(WebAssetContentType::Texture)
-          .Caching(CachingStrategy::LocalFirst, LocalPathStorage::GetContestImageCashLocationFromUrl)
-          .Timeout(20)
-          .Run();
-  if (picture.Failed()) Log(url + " load fail");
+  WebResponse picture;
+  try {
+    picture = co_await WebAssetLoader::Get(url)
+                  ->AssetType(WebAssetContentType::Texture)
+                  .Caching(CachingStrategy::LocalFirst, LocalPathStorage::GetContestImageCashLocationFromUrl)
+                  .Timeout(20)
+                  .Run();
+  } catch (const ArgumentError& refusal) {
+    Log(Describe(refusal));
+  }
+  if (!picture.texture) Log(url + " load fail");
   co_return picture.texture;
 }
 
@@ -63,8 +100,8 @@ std::string ContestLoader::GetHardwareId() {
   constexpr char kKey[] = "hardwareId";
   device::Preferences& preferences = device::Preferences::Current();
   if (preferences.GetString(kKey).empty()) {
-    preferences.SetString(kKey, ServerPathStorage::Instance()->packageNameCrossPlatform + "_" +
-                                    EncodingService::GetMD5Hash(device::DeviceId()));
+    preferences.SetString(
+        kKey, ServerPathStorage::Instance()->packageNameCrossPlatform + "_" + CreateMD5(device::DeviceId()));
     preferences.Save();
   }
   return preferences.GetString(kKey);

@@ -8,22 +8,32 @@ namespace ribbon {
 // task ends whatever its outcome.
 class ContestLoader : public virtual Object {
  public:
-  // The action is raised when one of the first two requests fails.
-  explicit ContestLoader(std::function<void()> onError) : _onError(std::move(onError)) {}
+  // The first action is raised when one of the first two requests fails, the second at the next good answer.
+  ContestLoader(std::function<void()> onError, std::function<void()> onRecovery)
+      : _onError(std::move(onError)), _onRecovery(std::move(onRecovery)) {}
+
+  static std::string CreateMD5(std::string_view input);
 
   Task<> RequestServerTime();
   Task<> RequestCurrentStatusForWinners();
   Task<> RequestAllContestants();
+  Task<> Vote(std::string candidateID, bool plus, bool cancel);
+  // Posts a PNG file's bytes, signed.
+  Task<WebResponse> Upload(std::string imageInfo);
   // Null when it cannot be had.
   Task<std::shared_ptr<Texture>> LoadImage(std::string url);
   // The player's id in the contest.
   std::string GetHardwareId();
 
  private:
-  Task<WebResponse> Post(int requestType, int timeout);
+  Task<WebResponse> Post(int requestType, int timeout, std::vector<FormSection> moreFields = {});
+  Task<WebResponse> PostForData(int requestType, int timeout);
   void OnRequestServerTimeError(const WebResponse& response);
+  void OnGoodAnswer();
 
   std::function<void()> _onError;
+  std::function<void()> _onRecovery;
+  bool _hasFailed = false;
 };
 
 }  // namespace ribbon

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "core/prelude.h"
+#include "engine/data/fields.h"
 
 namespace ribbon {
 
@@ -14,6 +18,20 @@ struct Contestant {
   // Counted from 1.
   int Place = 0;
   bool SpriteLoading = false;
+
+  void DeclareFields(Fields& fields);
+};
+
+// What the two cache files hold.
+struct ContenstantsList {
+  std::vector<Contestant> contenstants;
+
+  void DeclareFields(Fields& fields);
+};
+
+struct ContestantLike {
+  bool Like = true;
+  std::string HardwareId;
 };
 
 }  // namespace ribbon

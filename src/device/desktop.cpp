@@ -9,6 +9,7 @@
 #include "engine/base/errors.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 
 namespace device {
 namespace {
@@ -18,6 +19,22 @@ std::string TakeFolder(char* path, std::string_view kind) {
   const std::unique_ptr<char, void (*)(void*)> owned(path, SDL_free);
   if (!path) throw engine::IoError(fmt::format("cannot find the {} folder: {}", kind, SDL_GetError()));
   return std::filesystem::path(path).parent_path();  // drops the closing '/'
+}
+
+// The desktop names it in a line such as: XDG_PICTURES_DIR="$HOME/Bilder"
+std::string PicturesFolder() {
+  const char* home = SDL_getenv("HOME");
+  if (!home) return {};
+  const char* config = SDL_getenv("XDG_CONFIG_HOME");
+  const std::string list =
+      engine::JoinPath(config ? config : engine::JoinPath(home, ".config"), "user-dirs.dirs");
+  for (const std::string& line :
+       engine::Split(engine::FileExists(list) ? engine::ReadFile(list) : "", "\n")) {
+    const std::vector<std::string> pieces = engine::Split(line, "\"");
+    if (pieces.size() == 2 && pieces[0] == "XDG_PICTURES_DIR=")
+      return engine::ReplaceAll(pieces[1], "$HOME", home);
+  }
+  return engine::JoinPath(home, "Pictures");
 }
 
 SystemLanguage UserLanguage() {
@@ -44,6 +61,8 @@ Options DesktopOptions(const std::string& dataFolder) {
                                           : std::filesystem::absolute(dataFolder).string();
   engine::CreateFolder(options.dataFolder);
   options.contentFolder = engine::JoinPath(ProgramFolder(), "content/shipped");
+  options.galleryFolder =
+      dataFolder.empty() ? PicturesFolder() : engine::JoinPath(options.dataFolder, "gallery");
   options.language = UserLanguage();
   options.browser = OpenInBrowser;
   return options;

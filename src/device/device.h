@@ -15,6 +15,8 @@ struct Options {
   std::string dataFolder = {};
   // The read-only content that ships with the game.
   std::string contentFolder = {};
+  // Where the gallery's albums lie. Without one, the gallery refuses pictures.
+  std::string galleryFolder = {};
   std::string packageName = {};
   std::string productName = "Ribbon Room";
   // When empty, one is made up once and kept in the data folder.

@@ -1,19 +1,37 @@
 #pragma once
 
+#include "contest/photo/screen_shot_screen_changer.h"
 #include "core/entities/entity_behaviour.h"
-#include "core/events/contest_events.h"
+#include "engine/draw/sprite.h"
 
 namespace ribbon {
 
-// Prepares the photo screen for a doll, and tears it down.
-class ScreenShotScreenController : public Subscribed<>, public IWhiteScreenForPhoto {
- public:
-  Task<> InitializeScreen(std::vector<std::string> /*backGroundsNames*/) { return {}; }
-  void OnExitToMainMenu() {}
+class BackGroundButton;
 
-  bool IsAlreadyPhoto() const override { return false; }
-  void SetIsAlreadyPhoto(bool) override {}
-  void TakeScreenShot() override {}
+// Where the doll and her pet stand on the photo screen.
+class ScreenShotScreenSettings final : public Component {
+ public:
+  Ref<Node> dollParent;
+  Ref<Node> petParent;
+
+  void DeclareFields(Fields& fields) override;
+};
+
+// Prepares the photo screen for a doll, and tears it down.
+class ScreenShotScreenController final : public EntityBehaviour {
+ public:
+  Task<> InitializeScreen(std::vector<std::string> backGroundsNames);
+  void InitializeTestScreen(std::vector<std::shared_ptr<Sprite>> backGrounds);
+  void OnExitToMainMenu();
+
+  void DeclareFields(Fields& fields) override;
+
+ private:
+  void CreateChangerOnce();
+
+  Ref<ScreenShotScreenSettings> screenShotScreenSettings;
+  Ref<BackGroundButton> backGroundButton;
+  std::optional<ScreenShotScreenChanger> _screenShotScreenChanger;
 };
 
 }  // namespace ribbon
