@@ -13,6 +13,7 @@ class TestServer : public server::LocalServer {
   explicit TestServer(std::string contentFolder, int port = 0);
 
   static std::string PackedContent();
+  static std::string UploadSalt();
 
   // Makes this the server of the current run. Call it after each start of the engine, before making the
   // scene.

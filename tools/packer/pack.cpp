@@ -7,6 +7,7 @@
 #include "packer/content/checks.h"
 #include "packer/content/documents.h"
 #include "packer/sheets/contact_sheets.h"
+#include "packer/sheets/rivals.h"
 
 namespace packer {
 
@@ -27,6 +28,7 @@ Packed Pack(const PackOptions& options) {
   if (options.with_contact_sheets) packed.contact_sheets = ContactSheets(content);
   packed.server =
       MakeDocuments(workshop, content, options.base_url + (options.base_url.ends_with('/') ? "" : "/"));
+  if (problems.Messages().empty()) packed.server.merge(RivalPictures(content));
   for (size_t n = 0; n < archives.size(); ++n) {
     const Bundle& bundle = content.bundles[n];
     const std::string file = bundle.name + ".bundle", in_folder = fmt::format("{}/{}", bundle.kind, file);

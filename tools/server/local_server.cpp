@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/base/strings.h"
+#include "server/contest_route.h"
 #include "server/routes.h"
 
 namespace server {
@@ -35,9 +36,10 @@ void Print(const Request& request, int status) {
 
 }  // namespace
 
-LocalServer::LocalServer(ServerOptions options) : _options(std::move(options)) {
+LocalServer::LocalServer(ServerOptions options) : _options(std::move(options)), _contest(_options.contest) {
   Route("/", FileRoute(_options.contentFolder));
   Route("/controller/", AnalyticsRoute(_options.contentFolder));
+  Route("/contest/", ContestRoute(_contest, _options.contentFolder, [this] { return BaseUrl(); }));
   const std::lock_guard lock(_mutex);
   _listener = std::make_unique<HttpListener>(_options.port,
                                              [this](const Request& request) { return Serve(request); });
@@ -56,6 +58,11 @@ std::string LocalServer::BaseUrl() const { return BaseUrlOf(Port()); }
 void LocalServer::Route(std::string pathPrefix, Handler handler) {
   const std::lock_guard lock(_mutex);
   _routes.emplace(_routes.begin(), std::move(pathPrefix), std::move(handler));
+}
+
+void LocalServer::SetContest(int week, Stage stage) {
+  const std::lock_guard lock(_mutex);
+  _contest.Begin(week, stage);
 }
 
 void LocalServer::SetFault(std::string pathPrefix, Fault fault, int times) {

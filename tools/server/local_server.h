@@ -4,6 +4,7 @@
 #include <mutex>
 #include <vector>
 
+#include "server/contest.h"
 #include "server/faults.h"
 #include "server/http_listener.h"
 
@@ -18,6 +19,7 @@ struct ServerOptions {
   int port = 0;
   // Prints a line for each request, instead of keeping it for `Requests`.
   bool printsRequests = false;
+  ContestOptions contest;
 };
 
 // Stands in for the content, analytics and contest servers, on loopback, in the background, for as long as it
@@ -35,6 +37,9 @@ class LocalServer {
   // Answers the paths that begin with the prefix, ahead of earlier routes. Handlers run one at a time, so
   // they need no lock; of this class they may call only the two members above.
   void Route(std::string pathPrefix, Handler handler);
+
+  // Begins that stage now. The entries and votes of every week stay.
+  void SetContest(int week, Stage stage);
 
   // See `FaultScript`.
   void SetFault(std::string pathPrefix, Fault fault, int times = FaultScript::kAlways);
@@ -54,6 +59,7 @@ class LocalServer {
   mutable std::mutex _mutex;
   std::condition_variable _faultsCleared;
   int _timesCleared = 0;
+  Contest _contest;
   FaultScript _faults;
   std::vector<std::pair<std::string, Handler>> _routes;
   std::vector<Request> _requests;

@@ -11,6 +11,7 @@ void DeploymentSettings::DeclareFields(Fields& fields) {
   fields("MainConfigURL", MainConfigURL);
   fields("AssetBundleURL", AssetBundleURL);
   fields("contestServerUrl", contestServerUrl);
+  fields("contestUploadSalt", contestUploadSalt);
   fields("analyticsServerUrl", analyticsServerUrl);
   fields("privacyPolicyUrl", privacyPolicyUrl);
   fields("termsOfUseUrl", termsOfUseUrl);

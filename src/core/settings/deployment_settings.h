@@ -22,6 +22,8 @@ struct DeploymentSettings {
   std::string AssetBundleURL;
   // The folder that holds "contest/"; the content server when empty.
   std::string contestServerUrl;
+  // Signs uploads; the contest server must have the same.
+  std::string contestUploadSalt;
   // Ends with "/controller/".
   std::string analyticsServerUrl;
   std::string privacyPolicyUrl;

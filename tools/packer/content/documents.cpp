@@ -112,6 +112,9 @@ void CheckOfferPictures(const Json& offers, const Entries& served, const std::st
 
 Entries MakeDocuments(const Workshop& workshop, const Content& content, const std::string& base_url) {
   Entries served = PromoPictures(workshop);
+  for (const Path& page : FilesIn(workshop.assets / "documents/pages", ".html")) {
+    served[page.filename()] = ReadFile(page);
+  }
   Json values = {{"base", base_url}};
   const auto serve = [&](const std::string& name, const Json& document) {
     const std::string& text = served[name + ".json"] = document.dump(1) + "\n";

@@ -3,10 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <random>
 
 #include "packer/base/parallel.h"
-#include "packer/sheets/puppet.h"
+#include "packer/sheets/outfit.h"
 #include "packer/sheets/sheet.h"
 
 namespace packer {
@@ -18,37 +17,6 @@ constexpr Box kWholePet{-230, -440, 460, 470};
 constexpr Box kWholeLogo{-500, -500, 1000, 1000};
 constexpr Box kCloseUp{-560, -800, 1120, 1600};
 
-using Outfit = std::map<const Category*, const Item*>;
-
-Outfit StartingOutfit(const Doll& doll) {
-  Outfit outfit;
-  for (const Category& category : doll.categories) {
-    const auto worn = std::ranges::find_if(category.items, &Item::worn);
-    if (worn != category.items.end()) outfit[&category] = &*worn;
-  }
-  return outfit;
-}
-
-void PutOn(Outfit& outfit, const Category& category, const Item& item) {
-  const Json& conflicts = ListAt(category.rules, "conflictWith");
-  std::erase_if(outfit,
-                [&](const auto& worn) { return std::ranges::count(conflicts, Json(worn.first->name)) > 0; });
-  outfit[&category] = &item;
-}
-
-Pose Wearing(const Doll& doll, const Outfit& outfit) {
-  Pose pose{"", 0, {{"bra", true}, {"underpants", true}}};
-  for (const Category& category : doll.categories) {
-    const Item* worn = outfit.contains(&category) ? outfit.at(&category) : nullptr;
-    for (const Item& item : category.items) {
-      for (const Slot& slot : item.slots) pose.shown[slot.name] = &item == worn;
-    }
-    if (worn && category.rules.value("hidesBra", false)) pose.shown["bra"] = false;
-    if (worn && category.rules.value("hidesUnderpants", false)) pose.shown["underpants"] = false;
-  }
-  return pose;
-}
-
 void AddPose(Sheet& sheet, const std::string& label, const Box& view, Puppet& puppet, const Pose& pose) {
   sheet.Add(label, view, [&](cairo_t* pen) { puppet.Draw(pen, pose); });
 }
@@ -59,11 +27,7 @@ Sheet Outfits(const Doll& doll, Puppet& puppet) {
   std::mt19937 random(doll.settings.value("order", 0));
   for (int n = 0; n < 12 && !doll.categories.empty(); ++n) {
     AddPose(sheet, n == 0 ? "starting outfit" : "", kWholeDoll, puppet, Wearing(doll, outfit));
-    outfit = StartingOutfit(doll);
-    for (int change = 0; change < 12; ++change) {
-      const Category& category = doll.categories[random() % doll.categories.size()];
-      PutOn(outfit, category, category.items[random() % category.items.size()]);
-    }
+    outfit = RandomOutfit(doll, random);
   }
   return sheet;
 }
