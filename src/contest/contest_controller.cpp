@@ -168,7 +168,8 @@ Task<> ContestController::OnGetServerTime(Status status) {
   status.contestStatus == Status::kSendDollStage ? fashionWeekendButton->StopAnimate()
                                                  : fashionWeekendButton->AnimateToNextScreen();
   ShowSendDollButton();
-  // NOTIFY
+  MarketSettings::Platform().NotificationsManager().OnGetServerTime(
+      status.timeNextStatus, status.timeNextStatus2, status.contestStatus);
   if (!std::exchange(_isUpdating, true)) UpdateStatus().Forget();
 }
 

@@ -11,12 +11,12 @@ TestServer::TestServer() : TestServer(PackedContent()) {}
 std::string TestServer::PackedContent() { return device::ProgramFolder() + "/content/server"; }
 
 std::string TestServer::UploadSalt() {
- return server::ReadUploadSalt(device::ProgramFolder() + "/config/local.json");
+  return server::ReadUploadSalt(device::ProgramFolder() + "/config/local.json");
 }
 
 TestServer::TestServer(std::string contentFolder, int port)
-    : LocalServer({.contentFolder = std::move(contentFolder), .port = port,
- .contest = {.salt = UploadSalt()}}) {}
+    : LocalServer(
+          {.contentFolder = std::move(contentFolder), .port = port, .contest = {.salt = UploadSalt()}}) {}
 
 void TestServer::PointGameHere() const {
   engine::ReadJsonInto(ribbon::Deployment(), SettingsOverrides(), "the test server's settings");

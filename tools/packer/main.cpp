@@ -14,7 +14,6 @@ struct Arguments {
   Path out;
   Path config;
   Path contact_sheets;
-  bool lenient = false;
 };
 
 void FillFromConfig(PackOptions& options, const Path& file) {
@@ -27,8 +26,7 @@ void FillFromConfig(PackOptions& options, const Path& file) {
 
 // Changes whenever a source, an output, an option or the packer itself does, and reads no file to find out.
 std::string Stamp(const Arguments& arguments) {
-  std::string state =
-      fmt::format("{} {} {}", arguments.pack.base_url, arguments.pack.store, arguments.lenient);
+  std::string state = fmt::format("{} {}", arguments.pack.base_url, arguments.pack.store);
   const auto add = [&](const Path& file) {
     state += fmt::format("\n{} {} {}", file.string(), std::filesystem::file_size(file),
                          std::filesystem::last_write_time(file).time_since_epoch().count());
@@ -51,10 +49,10 @@ int Run(const Arguments& arguments) {
 
   const Packed packed = Pack(arguments.pack);
   for (const std::string& problem : packed.problems) {
-    fmt::print(stderr, "{}: {}\n", arguments.lenient ? "warning" : "error", problem);
+    fmt::print(stderr, "error: {}\n", problem);
   }
   for (const auto& [name, png] : packed.contact_sheets) WriteAtomically(arguments.contact_sheets / name, png);
-  if (!packed.problems.empty() && !arguments.lenient) return 1;
+  if (!packed.problems.empty()) return 1;
   Mirror(packed.shipped, arguments.out / "shipped");
   Mirror(packed.server, arguments.out / "server");
   // The sources' half is the one from before the run, so that a file saved meanwhile is packed next time.
@@ -83,7 +81,6 @@ int main(int argc, char** argv) {
   app.add_option("--cache", arguments.pack.cache,
                  "Where rendered things are kept; RIBBON_PACK_CACHE overrides it");
   app.add_option("--contact-sheets", arguments.contact_sheets, "Also draw contact sheets, into this folder");
-  app.add_flag("--lenient", arguments.lenient, "Only warn of faulty content, and pack the rest");
   CLI11_PARSE(app, argc, argv);
   arguments.pack.with_contact_sheets = !arguments.contact_sheets.empty();
 

@@ -126,12 +126,15 @@ void Contest::AddRivals(int week) {
   if (std::ranges::count(_state.entries, week, &Entry::week) > 0) return;
   std::mt19937 random(week);
   for (int n = 1; n <= kRivals; ++n) {
-    _state.entries.push_back({week, ++_state.lastUid, fmt::format("rival_{}", n), fmt::format("rivals/{}.png", n),
+    _state.entries.push_back({week, ++_state.lastUid, fmt::format("rival_{}", n),
+                              fmt::format("rivals/{}.png", n),
                               static_cast<int>(1 + random() % kLargestHeadStart)});
   }
 }
 
-std::string Contest::PathOf(const std::string& name) const { return engine::JoinPath(_options.stateFolder, name); }
+std::string Contest::PathOf(const std::string& name) const {
+  return engine::JoinPath(_options.stateFolder, name);
+}
 
 void Contest::Save() const {
   if (!_options.stateFolder.empty()) engine::WriteFile(PathOf(kStateFile), engine::ToJson(_state, true));

@@ -55,8 +55,9 @@ class Exchange {
   }
 
   std::string Status() const {
-    return fmt::format("server-time={}|{}|time-next-status={}|time-next-status2={}", std::time(nullptr), Stage(),
-                       _contest.SecondsLeft(), _contest.SecondsLeft() + _contest.Options().stageSeconds);
+    return fmt::format("server-time={}|{}|time-next-status={}|time-next-status2={}", std::time(nullptr),
+                       Stage(), _contest.SecondsLeft(),
+                       _contest.SecondsLeft() + _contest.Options().stageSeconds);
   }
 
   // `form` picks from the uid, the hardware id, the address, the score and the place.
@@ -78,10 +79,11 @@ class Exchange {
       likes += fmt::format("{}{},{:d}", likes.empty() ? "" : "^", entry.hardwareId, entry.votes.at(_user));
     }
     for (const Entry& entry : _contest.Ranking(_contest.Week() - 1)) {
-      if (entry.hardwareId == _user) last = fmt::format("{}{},{}", _pictureFolder, entry.picture, entry.Score());
+      if (entry.hardwareId == _user)
+        last = fmt::format("{}{},{}", _pictureFolder, entry.picture, entry.Score());
     }
-    return fmt::format("{}|time-until-next-status={}|my-picture-url={}|my-last-contestant={}|likes={}", Stage(),
-                       _contest.SecondsLeft(), picture, last, likes);
+    return fmt::format("{}|time-until-next-status={}|my-picture-url={}|my-last-contestant={}|likes={}",
+                       Stage(), _contest.SecondsLeft(), picture, last, likes);
   }
 
   std::string ShortData() {

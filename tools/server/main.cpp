@@ -27,14 +27,15 @@ int main(int argc, char** argv) try {
   server::ServerOptions options{.contentFolder = BesideProgram("content/server"),
                                 .port = server::kDefaultPort,
                                 .printsRequests = true,
- .contest = {.stateFolder = BesideProgram("contest-state")}};
+                                .contest = {.stateFolder = BesideProgram("contest-state")}};
   CLI::App app("Ribbon Room's local content, analytics and contest server");
   app.add_option("--content", options.contentFolder, "The folder to serve")->check(CLI::ExistingDirectory);
   app.add_option("--port", options.port, "The loopback port; 0 takes a free one")
       ->check(CLI::Range(0, 65535))
       ->capture_default_str();
   std::string settingsFile = BesideProgram("config/local.json");
-  app.add_option("--config", settingsFile, "The settings file with the upload salt")->check(CLI::ExistingFile);
+  app.add_option("--config", settingsFile, "The settings file with the upload salt")
+      ->check(CLI::ExistingFile);
   app.add_option("--state", options.contest.stateFolder, "Where the contest is kept")->capture_default_str();
   std::optional<std::string> stage;
   app.add_option("--week", options.contest.week, "Begin this contest week")->check(CLI::Range(1, 530));
