@@ -8,7 +8,6 @@ namespace {
 using MenuButtons = MenuPlaying;
 
 TEST_F(MenuButtons, TheContestButtonPulsesOnceASecondUntilItIsStopped) {
-  options.settings = R"({"enableContest": false})";
   QuickStart(*this);
   FashionWeekendButton& button = The<FashionWeekendButton>();
   const SpriteRenderer& hint = *button.node().Find("Hint")->GetComponent<SpriteRenderer>();

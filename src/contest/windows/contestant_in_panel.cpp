@@ -1,5 +1,7 @@
 #include "contest/windows/contestant_in_panel.h"
 
+#include <algorithm>
+
 #include "engine/scene/scene_fields.h"
 
 namespace ribbon {
@@ -16,7 +18,8 @@ void ContestantInPanel::Init(Contestant contestantInfo, Ref<DollDetailViewer> do
   placement->SetText(std::to_string(_contestantInfo.Place));
   placement->SetColor(winnersContestantTextColor);
   likes->SetText(std::to_string(_contestantInfo.Score));
-  prized->SetActive(true);
+  prized->SetSprite(medals.at(std::clamp<int>(_contestantInfo.Place, 1, std::ssize(medals)) - 1));
+  prized->node().SetActive(true);
   InitDollPhoto(_contestantInfo.PictureURL).Forget();
 }
 
@@ -31,6 +34,7 @@ void ContestantInPanel::DeclareFields(Fields& fields) {
   fields("likes", likes);
   fields("dollPhoto", dollPhoto);
   fields("prized", prized);
+  fields("medals", medals);
   fields("loadingCircle", loadingCircle);
   fields("bg", bg);
   fields("defaultColor", defaultColor);

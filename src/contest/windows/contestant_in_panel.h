@@ -23,7 +23,9 @@ class ContestantInPanel final : public ContestDollHandler, public IPointerClickH
   Ref<Text> likes;
   Ref<Image> dollPhoto;
   // The medal behind the place.
-  Ref<Node> prized;
+  Ref<Image> prized;
+  // By place; the last serves for all further places.
+  std::vector<std::shared_ptr<Sprite>> medals;
   Ref<LoadingCircleRotationUI> loadingCircle;
   Ref<Image> bg;
   Color defaultColor;
