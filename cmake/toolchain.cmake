@@ -22,6 +22,9 @@ endif()
 add_library(ribbon_sanitizers INTERFACE)
 if(RIBBON_SANITIZE)
   target_compile_options(ribbon_sanitizers INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -D_GLIBCXX_ASSERTIONS
+    # For true stack traces: every caller keeps its frame, and a cached object doesn't name the checkout that
+    # first compiled it.
+    -fno-omit-frame-pointer -fno-optimize-sibling-calls -fdebug-compilation-dir=.)
   target_link_options(ribbon_sanitizers INTERFACE -fsanitize=address,undefined)
 endif()
