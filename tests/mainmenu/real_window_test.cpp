@@ -1,67 +1,21 @@
 // The real program, in a real window on a display of its own, clicked from outside.
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <csignal>
-#include <thread>
 
 #include "device/desktop.h"
 #include "device/preferences.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "mainmenu/menu_playing.h"
+#include "support/process.h"
 
 namespace ribbon {
 namespace {
 
-using namespace std::chrono_literals;
-
-// A child process, which is asked to end with this object.
-class Process {
- public:
-  Process(std::vector<std::string> command, const std::string& outputFile, int outputDescriptor) {
-    std::vector<char*> arguments;
-    for (std::string& word : command) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, outputDescriptor, outputFile.c_str(), O_WRONLY | O_CREAT,
-                                     0600);
-    const int error = posix_spawnp(&_id, arguments[0], &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error) throw IoError("cannot start " + command[0]);
-  }
-  Process(const Process&) = delete;
-  ~Process() { Stop(); }
-
-  // Both give the wait status: 0 after a clean exit.
-  int Join() {
-    if (_id) waitpid(std::exchange(_id, 0), &_status, 0);
-    return _status;
-  }
-  int Stop() {
-    if (_id) kill(_id, SIGTERM);
-    return Join();
-  }
-
- private:
-  pid_t _id = 0;
-  int _status = 0;
-};
-
-bool Eventually(const std::function<bool()>& condition) {
-  const auto end = std::chrono::steady_clock::now() + 120s;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(300ms);
-  }
-  return true;
-}
+using support::Eventually;
+using support::Process;
 
 class RealWindow : public MenuPlaying {
  protected:

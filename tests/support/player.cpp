@@ -27,8 +27,6 @@ using namespace engine;
 namespace support {
 namespace {
 
-int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds / Player::kFrame)); }
-
 // `matched` counts the names that the node's ancestors have already supplied.
 void Collect(Node& node, const std::vector<std::string>& names, std::size_t matched,
              std::vector<Ref<Node>>& found) {
@@ -105,9 +103,11 @@ void Player::StartServer() {
   if (!_server) _server = std::make_unique<TestServer>(TestServer::PackedContent(), _port);
 }
 
+int Player::FramesIn(double seconds) const { return static_cast<int>(std::lround(seconds / frameSeconds)); }
+
 void Player::Step(int frames) {
   if (!_game) throw PlayError("the game has not been launched");
-  const std::function<void()> step = [this] { _game->Engine().Step(kFrame, drawing); };
+  const std::function<void()> step = [this] { _game->Engine().Step(frameSeconds, drawing); };
   for (int i = 0; i < frames; ++i) {
     aroundFrame ? aroundFrame(step) : step();
     WaitForTransfers(options.networkMillisPerFrame);

@@ -52,6 +52,8 @@ class Player {
   // Read at each launch.
   PlayerOptions options;
   engine::Drawing drawing = engine::Drawing::Off;
+  // Longer frames get through game time sooner.
+  float frameSeconds = kFrame;
   // Set it to time each frame; it must call the given step.
   std::function<void(const std::function<void()>& step)> aroundFrame;
 
@@ -106,6 +108,8 @@ class Player {
   std::vector<std::string> openedUrls;
 
  private:
+  int FramesIn(double seconds) const;
+
   TempFolder _dataFolder;
   std::unique_ptr<TestServer> _server;
   int _port;

@@ -1,5 +1,6 @@
 #include "engine/net/http.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/base/run_state.h"
@@ -11,6 +12,12 @@ namespace {
 using detail::CurlTransfer;
 
 constexpr char kAborted[] = "Request aborted";
+
+using Transfers = std::vector<std::weak_ptr<CurlTransfer>>;
+
+bool IsOver(const std::weak_ptr<CurlTransfer>& transfer) {
+  return transfer.expired() || transfer.lock()->IsDone();
+}
 
 // The transfers of this run, and the connections that they share.
 class Network {
@@ -32,14 +39,18 @@ class Network {
     }
     auto transfer = std::make_shared<CurlTransfer>(_multi, std::move(request));
     _transfers.push_back(transfer);
+    _new.push_back(transfer);
     return transfer;
   }
 
   std::vector<std::shared_ptr<CurlTransfer>> InFlight() {
-    std::erase_if(_transfers,
-                  [](const auto& transfer) { return transfer.expired() || transfer.lock()->IsDone(); });
+    std::erase_if(_transfers, IsOver);
+    std::erase_if(_new, IsOver);
     return {_transfers.begin(), _transfers.end()};
   }
+
+  // Those sent since the last call.
+  Transfers TakeNew() { return std::exchange(_new, {}); }
 
   // Moves what can be moved without waiting. False when nothing is in flight afterwards.
   bool Pump() {
@@ -53,11 +64,20 @@ class Network {
     return running > 0;
   }
 
-  void WaitForActivity(int milliseconds) { curl_multi_poll(_multi, nullptr, 0, milliseconds, nullptr); }
+  void WaitFor(const Transfers& transfers, int milliseconds) {
+    using std::chrono::steady_clock;
+    const auto deadline = steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (Pump() && !std::ranges::all_of(transfers, IsOver)) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now()).count();
+      if (left <= 0) return;
+      curl_multi_poll(_multi, nullptr, 0, static_cast<int>(left), nullptr);
+    }
+  }
 
  private:
   CURLM* _multi = nullptr;
-  std::vector<std::weak_ptr<CurlTransfer>> _transfers;
+  Transfers _transfers;
+  Transfers _new;
 };
 
 }  // namespace
@@ -85,14 +105,14 @@ void UpdateTransfers() {
 }
 
 void WaitForTransfers(int milliseconds) {
-  using std::chrono::steady_clock;
-  const auto deadline = steady_clock::now() + std::chrono::milliseconds(milliseconds);
   Network& network = RunState<Network>();
-  while (network.Pump()) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now()).count();
-    if (left <= 0) return;
-    network.WaitForActivity(static_cast<int>(left));
-  }
+  const auto inFlight = network.InFlight();
+  network.WaitFor({inFlight.begin(), inFlight.end()}, milliseconds);
+}
+
+void WaitForNewTransfers(int milliseconds) {
+  Network& network = RunState<Network>();
+  network.WaitFor(network.TakeNew(), milliseconds);
 }
 
 }  // namespace engine

@@ -1,0 +1,125 @@
+#include "support/monkey.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/net/http.h"
+#include "mainmenu/startup/g_manager.h"
+#include "navigation/screens/shown_screen.h"
+#include "support/dressup_moves.h"
+#include "support/mainmenu_moves.h"
+#include "support/monkey_actions.h"
+
+using namespace ribbon;
+
+namespace support {
+namespace {
+
+// Long enough for any answer that comes at all, so that a seed plays the same way each time.
+constexpr int kAnswerMillis = 150;
+
+bool IsServersFault(const std::string& error) {
+  constexpr std::string_view kSigns[] = {"FormatError", "load cross promo config"};
+  return std::ranges::any_of(kSigns, [&](std::string_view sign) { return error.find(sign) != error.npos; });
+}
+
+void ChooseDevice(Player& player, MonkeyActions& monkey) {
+  using enum device::SystemLanguage;
+  player.options.screenSize =
+      monkey.OneOf<Vec2i>({{384, 512}, {300, 480}, {270, 480}, {270, 540}, {270, 600}});
+  player.options.language = monkey.OneOf({English, Russian, Japanese, Unknown});
+  player.options.settings =
+      fmt::format(R"({{"consentStandIn": {{"status": "{}"}}}})", monkey.OneOf({"Required", "NotRequired"}));
+}
+
+// Taps the frontmost button that leads towards the main menu. False when nothing is in the way.
+bool TapWayOut(Player& player) {
+  constexpr std::string_view kWaysOut[] = {"Yes", "Agree", "Accept", "Claim", "Close", "HomeButton"};
+  const std::vector<Target> targets = TargetsOnScreen();
+  for (const Target& target : targets) {
+    if (std::ranges::find(kWaysOut, target.name) == std::end(kWaysOut)) continue;
+    player.TapAt(player.ToScreen(target.area.Center()), 0.5);
+    return true;
+  }
+  // The notice about the connection blocks nothing.
+  return std::ranges::any_of(
+      targets, [](const Target& target) { return target.isInWindow && target.place != "FailConnection"; });
+}
+
+void FindWayHome(Player& player) {
+  // A doll may still be opening, or a prize on its way.
+  constexpr double kCalmSeconds = 4;
+  double calm = 0;
+  player.WaitUntil(
+      "the main menu, with nothing in front of it",
+      [&] {
+        const bool isHome = !TapWayOut(player) && ShownScreen() == SceneNames::MainMenu &&
+                            player.The<GManager>().AllWasLoaded();
+        calm = isHome ? calm + player.frameSeconds : 0;
+        return calm >= kCalmSeconds;
+      },
+      90);
+}
+
+auto CountPhotos(const Player& player) {
+  return std::ranges::count_if(std::filesystem::directory_iterator(player.DataFolder()),
+                               [](const auto& file) { return file.path().extension() == ".jpg"; });
+}
+
+void PlayToAPhoto(Player& player, std::string_view dollName) {
+  player.frameSeconds = 0.05f;
+  FindWayHome(player);
+  OpenDoll(player, dollName);
+  SkipToPhoto(player);
+  const auto photos = CountPhotos(player);
+  player.Tap("PhotoButton");
+  player.WaitUntil("the photo", [&] { return CountPhotos(player) > photos; });
+}
+
+}  // namespace
+
+MonkeyReport RunMonkey(const MonkeyOptions& options) {
+  MonkeyReport report;
+  Player player;
+  MonkeyActions monkey(player, options.seed);
+  const auto review = [&](const std::string& moment) {
+    if (options.isVerbose) {
+      fmt::print("{}\n", moment);
+      for (const std::string& line : player.logLines) fmt::print("    {}\n", line);
+    }
+    player.logLines.clear();
+    for (const std::string& error : player.TakeErrors()) {
+      if (!IsServersFault(error)) report.failures.push_back(fmt::format("{}: {}", moment, error));
+    }
+  };
+
+  ChooseDevice(player, monkey);
+  player.options.seed = options.seed;
+  player.options.networkMillisPerFrame = 0;
+  player.aroundFrame = [](const std::function<void()>& step) {
+    step();
+    WaitForNewTransfers(kAnswerMillis);
+  };
+  player.Server().SetRandomFaults(options.seed, monkey.OneOf({0.02, 0.1, 0.1, 0.25, 0.5}));
+  const std::string_view lastDoll = monkey.OneOf({"mira", "zuri", "hana", "poppy"});
+  try {
+    player.Launch();
+    for (int action = 1; action <= options.actions; ++action) {
+      review(fmt::format("action {} ({})", action, monkey.Act()));
+    }
+    player.Server().ClearFaults();
+    player.options.networkMillisPerFrame = kAnswerMillis;
+    PlayToAPhoto(player, lastDoll);
+  } catch (const std::exception& error) {
+    report.failures.push_back("dead end: " + Describe(error));
+    if (!options.pictureFile.empty()) RunLogged([&] { player.SaveScreenshot(options.pictureFile); });
+  }
+  player.Quit();
+  review("afterwards");
+  report.aims = monkey.Aims();
+  return report;
+}
+
+}  // namespace support

@@ -1,0 +1,71 @@
+#include "support/targets.h"
+
+#include <optional>
+
+#include "engine/base/enum_names.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/draw_order.h"
+#include "engine/draw/image.h"
+#include "engine/input/colliders.h"
+#include "engine/input/pointer_events.h"
+#include "navigation/screens/shown_screen.h"
+#include "navigation/windows/pop_up.h"
+
+using namespace engine;
+
+namespace support {
+namespace {
+
+// The sorting order from which the device's own overlays are drawn.
+constexpr int kOverlayOrder = 5000;
+
+std::optional<Rect> CatchingArea(const Node& node) {
+  for (const auto& component : node.Components()) {
+    if (!component->IsActiveAndEnabled()) continue;
+    if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+      if (image->RaycastTarget()) return node.WorldRect();
+    } else if (const auto* collider = dynamic_cast<const Collider2D*>(component.get())) {
+      if (collider->RaycastTarget()) return collider->Bounds();
+    }
+  }
+  return std::nullopt;
+}
+
+std::string WindowOf(const DrawnNode& drawn) {
+  if (const auto window = drawn.node->GetComponentInParent<ribbon::PopUp>()) {
+    return std::string(EnumName(window->popUpName));
+  }
+  if (drawn.order < kOverlayOrder) return {};
+  const Node* top = drawn.node;
+  while (top->Parent()) top = top->Parent();
+  return top->Name();
+}
+
+}  // namespace
+
+std::vector<Target> TargetsOnScreen() {
+  const Ref<Camera> camera = Camera::Main();
+  const Rect view = camera->WorldRect();
+  const std::string screen(EnumName(ribbon::ShownScreen()));
+  const std::vector<DrawnNode> nodes = NodesInDrawOrder(*camera);
+  std::vector<Target> targets;
+  for (auto drawn = nodes.rbegin(); drawn != nodes.rend(); ++drawn) {
+    const std::optional<Rect> whole = CatchingArea(*drawn->node);
+    if (!whole) continue;
+    const Rect area = whole->Intersection(drawn->clip.value_or(view)).Intersection(view);
+    if (area.IsEmpty()) continue;
+    const auto tapped = drawn->node->GetComponentInParent<IPointerClickHandler>().As<Component>();
+    const auto dragged = drawn->node->GetComponentInParent<IDragHandler>().As<Component>();
+    const bool coversScreen = area.Size() == view.Size();
+    if (tapped || dragged || coversScreen) {
+      const std::string window = WindowOf(*drawn);
+      const Node& handler = tapped ? tapped->node() : dragged ? dragged->node() : *drawn->node;
+      targets.push_back(
+          {window.empty() ? screen : window, handler.Name(), area, !window.empty(), !!tapped, !!dragged});
+    }
+    if (coversScreen) break;
+  }
+  return targets;
+}
+
+}  // namespace support
