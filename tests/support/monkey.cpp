@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "engine/net/http.h"
 #include "mainmenu/startup/g_manager.h"
@@ -21,7 +22,8 @@ namespace {
 constexpr int kAnswerMillis = 150;
 
 bool IsServersFault(const std::string& error) {
-  constexpr std::string_view kSigns[] = {"FormatError", "load cross promo config"};
+  constexpr std::string_view kSigns[] = {"FormatError", "load cross promo config", "Ex in Put Request",
+                                         "Ex in Post Request"};
   return std::ranges::any_of(kSigns, [&](std::string_view sign) { return error.find(sign) != error.npos; });
 }
 
@@ -84,6 +86,7 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
   MonkeyReport report;
   Player player;
   MonkeyActions monkey(player, options.seed);
+  std::set<std::string> seen;
   const auto review = [&](const std::string& moment) {
     if (options.isVerbose) {
       fmt::print("{}\n", moment);
@@ -91,7 +94,8 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
     }
     player.logLines.clear();
     for (const std::string& error : player.TakeErrors()) {
-      if (!IsServersFault(error)) report.failures.push_back(fmt::format("{}: {}", moment, error));
+      if (IsServersFault(error) || !seen.insert(error).second) continue;
+      report.failures.push_back(fmt::format("{}: {}", moment, error));
     }
   };
 

@@ -19,10 +19,12 @@ constexpr std::int64_t kHourMillis = 3'600'000;
 
 std::string NameOf(const Target& target) { return target.place + "/" + target.name; }
 
-// Leaving is rarer than going on, or the later screens would hardly be seen. Photos are slow.
+// Leaving is rarer than going on, or the later screens would hardly be seen. Photos are slow, and links lead
+// nowhere.
 double Appeal(const Target& target) {
   static const std::map<std::string, double> kAppeals = {
-      {"HomeButton", 0.08}, {"PrevButton", 0.4}, {"Close", 0.4}, {"Backdrop", 0.2}, {"PhotoButton", 0.15}};
+      {"HomeButton", 0.08},    {"PrevButton", 0.4}, {"PrivacyLink", 0.2}, {"TermsLink", 0.2},
+      {"SettingsButton", 0.3}, {"Backdrop", 0.2},   {"PhotoButton", 0.15}};
   const auto appeal = kAppeals.find(target.name);
   return appeal != kAppeals.end() ? appeal->second : 1;
 }

@@ -141,3 +141,4 @@ void GpuTexture::Update(Vec2i corner, const Pixmap& pixels) {
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:<unknown module>\nleak:_dri.so\nleak:libEGL\n";
 }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
