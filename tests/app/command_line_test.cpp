@@ -26,6 +26,8 @@ class Program : public Test {
   // Its home, temporary and working folder is `home`, and it has no display but the given driver's.
   Process Start(const Words& arguments, const std::string& videoDriver, int outputDescriptor = STDERR_FILENO) {
     Words command = {"env", "-i", "-C", home.Path(), "HOME=" + home.Path(), "TMPDIR=" + home.Path(), "SDL_AUDIODRIVER=dummy"};
+    // The graphics driver's own cache is not the game's doing.
+    command.push_back("MESA_SHADER_CACHE_DISABLE=true");
     if (!videoDriver.empty()) command.push_back("SDL_VIDEODRIVER=" + videoDriver);
     command.insert(command.end(), {device::ProgramFolder() + "/ribbonroom", "--data-dir", folder.PathOf("data")});
     command.insert(command.end(), arguments.begin(), arguments.end());
