@@ -19,7 +19,7 @@ namespace support {
 namespace {
 
 // Long enough for any answer that comes at all, so that a seed plays the same way each time.
-constexpr int kAnswerMillis = 150;
+constexpr int kAnswerMillis = 10'000;
 
 bool IsServersFault(const std::string& error) {
   constexpr std::string_view kSigns[] = {"FormatError", "load cross promo config", "Ex in Put Request",
@@ -38,7 +38,8 @@ void ChooseDevice(Player& player, MonkeyActions& monkey) {
 
 // Taps the frontmost button that leads towards the main menu. False when nothing is in the way.
 bool TapWayOut(Player& player) {
-  constexpr std::string_view kWaysOut[] = {"Yes", "Agree", "Accept", "Claim", "Close", "HomeButton"};
+  constexpr std::string_view kWaysOut[] = {"Yes",   "Agree",   "Accept",    "Claim",
+                                           "Close", "Blocker", "HomeButton"};
   const std::vector<Target> targets = TargetsOnScreen();
   for (const Target& target : targets) {
     if (std::ranges::find(kWaysOut, target.name) == std::end(kWaysOut)) continue;
@@ -102,9 +103,10 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
   ChooseDevice(player, monkey);
   player.options.seed = options.seed;
   player.options.networkMillisPerFrame = 0;
-  player.aroundFrame = [](const std::function<void()>& step) {
+  player.aroundFrame = [&](const std::function<void()>& step) {
+    const int stalledBefore = player.Server().StallCount();
     step();
-    WaitForNewTransfers(kAnswerMillis);
+    WaitForNewTransfers(kAnswerMillis, [&] { return player.Server().StallCount() - stalledBefore; });
   };
   player.Server().SetRandomFaults(options.seed, monkey.OneOf({0.02, 0.1, 0.1, 0.25, 0.5}));
   const std::string_view lastDoll = monkey.OneOf({"mira", "zuri", "hana", "poppy"});

@@ -82,6 +82,11 @@ void LocalServer::ClearFaults() {
   _faultsCleared.notify_all();
 }
 
+int LocalServer::StallCount() const {
+  const std::lock_guard lock(_mutex);
+  return _stallCount;
+}
+
 std::vector<Request> LocalServer::Requests(std::string_view pathPrefix) const {
   const std::lock_guard lock(_mutex);
   std::vector<Request> matches;
@@ -107,6 +112,7 @@ Response LocalServer::Serve(const Request& request) {
   } else if (fault == Fault::Garbage) {
     response = {.contentType = "text/html", .body = "<html><body>Welcome! Please log in.</body></html>"};
   } else if (fault == Fault::Stall) {
+    ++_stallCount;
     _faultsCleared.wait_for(lock, kLongestStall,
                             [this, before = _timesCleared] { return _timesCleared != before; });
   }

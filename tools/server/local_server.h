@@ -46,6 +46,8 @@ class LocalServer {
   void SetRandomFaults(std::uint64_t seed, double chance);
   // Also ends the stalled requests, with a failure.
   void ClearFaults();
+  // How many requests have been stalled so far.
+  int StallCount() const;
 
   // What it was sent, in order of arrival.
   std::vector<Request> Requests(std::string_view pathPrefix = "/") const;
@@ -58,6 +60,7 @@ class LocalServer {
   const ServerOptions _options;
   mutable std::mutex _mutex;
   std::condition_variable _faultsCleared;
+  int _stallCount = 0;
   int _timesCleared = 0;
   Contest _contest;
   FaultScript _faults;

@@ -64,13 +64,11 @@ class Network {
     return running > 0;
   }
 
-  void WaitFor(const Transfers& transfers, int milliseconds) {
+  void WaitUntil(const std::function<bool()>& isEnough, int milliseconds) {
     using std::chrono::steady_clock;
     const auto deadline = steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (Pump() && !std::ranges::all_of(transfers, IsOver)) {
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now()).count();
-      if (left <= 0) return;
-      curl_multi_poll(_multi, nullptr, 0, static_cast<int>(left), nullptr);
+    while (Pump() && !isEnough() && steady_clock::now() < deadline) {
+      curl_multi_poll(_multi, nullptr, 0, 1, nullptr);
     }
   }
 
@@ -105,14 +103,14 @@ void UpdateTransfers() {
 }
 
 void WaitForTransfers(int milliseconds) {
-  Network& network = RunState<Network>();
-  const auto inFlight = network.InFlight();
-  network.WaitFor({inFlight.begin(), inFlight.end()}, milliseconds);
+  RunState<Network>().WaitUntil([] { return false; }, milliseconds);
 }
 
-void WaitForNewTransfers(int milliseconds) {
+void WaitForNewTransfers(int milliseconds, const std::function<int()>& countStalled) {
   Network& network = RunState<Network>();
-  network.WaitFor(network.TakeNew(), milliseconds);
+  const Transfers sent = network.TakeNew();
+  network.WaitUntil([&] { return std::ranges::count_if(sent, IsOver) + countStalled() >= std::ssize(sent); },
+                    milliseconds);
 }
 
 }  // namespace engine

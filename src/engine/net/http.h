@@ -46,7 +46,8 @@ void UpdateTransfers();
 // For a player on a simulated clock, between frames, so that game time does not outrun the network: blocks
 // until no transfer is in flight, or for this much real time.
 void WaitForTransfers(int milliseconds);
-// The same for those sent since the last call alone, so that a stalled one is waited for only once.
-void WaitForNewTransfers(int milliseconds);
+// The same for those sent since the last call alone, but for as many of them as the server says it has
+// stalled.
+void WaitForNewTransfers(int milliseconds, const std::function<int()>& countStalled);
 
 }  // namespace engine
