@@ -16,8 +16,8 @@ using namespace engine;
 namespace support {
 namespace {
 
-// The sorting order from which the device's own overlays are drawn.
-constexpr int kOverlayOrder = 5000;
+// The sorting order from which an overlay lies above every window: ads and the consent form.
+constexpr int kOverlayOrder = 4000;
 
 std::optional<Rect> CatchingArea(const Node& node) {
   for (const auto& component : node.Components()) {
@@ -31,14 +31,14 @@ std::optional<Rect> CatchingArea(const Node& node) {
   return std::nullopt;
 }
 
-std::string WindowOf(const DrawnNode& drawn) {
-  if (const auto window = drawn.node->GetComponentInParent<ribbon::PopUp>()) {
+std::string WindowOf(const Node& control) {
+  if (const auto window = control.GetComponentInParent<ribbon::PopUp>()) {
     return std::string(EnumName(window->popUpName));
   }
-  if (drawn.order < kOverlayOrder) return {};
-  const Node* top = drawn.node;
-  while (top->Parent()) top = top->Parent();
-  return top->Name();
+  for (const Node* node = &control; node; node = node->Parent()) {
+    if (node->SortingOrder() >= kOverlayOrder) return node->Name();
+  }
+  return {};
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ std::vector<Target> TargetsOnScreen() {
     const auto dragged = drawn->node->GetComponentInParent<IDragHandler>().As<Component>();
     const bool coversScreen = area.Size() == view.Size();
     if (tapped || dragged || coversScreen) {
-      const std::string window = WindowOf(*drawn);
+      const std::string window = WindowOf(*drawn->node);
       const Node& handler = tapped ? tapped->node() : dragged ? dragged->node() : *drawn->node;
       targets.push_back(
           {window.empty() ? screen : window, handler.Name(), area, !window.empty(), !!tapped, !!dragged});
