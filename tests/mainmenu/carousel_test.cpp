@@ -69,6 +69,16 @@ TEST_F(Carousel, ASwipeGoesOnADollForEveryThreeUnitsInTheFingersDirection) {
   }
 }
 
+TEST_F(Carousel, TheRowKeepsUpWithAJerkPastManyDolls) {
+  StartWithAllDolls();
+  for (const float distance : {-40.f, -40.f, 60.f}) {
+    Drag(ToScreen({0, 0}), ToScreen({distance, 0}), 2 * kFrame);
+    WaitForCarousel(*this);
+    EXPECT_NEAR(XOf(CentredDoll()), 0, 0.1);
+    EXPECT_THAT(CentredDoll(), Not(AnyOf(Row().front(), Row().back())));
+  }
+}
+
 TEST_F(Carousel, TheRowFollowsTheFingerAndATapBringsADollToTheFront) {
   QuickStart(*this);
   Wait(0.5);

@@ -23,7 +23,7 @@ std::optional<Fault> FaultScript::Next(const std::string& path, int earlierReque
                       std::uint64_t(earlierRequestsOfPath)};
   std::mt19937 random(seeds);
   if (!std::bernoulli_distribution(_chance)(random)) return std::nullopt;
-  constexpr Fault kFaults[] = {Fault::Fail, Fault::Stall, Fault::Garbage};
+  constexpr Fault kFaults[] = {Fault::Fail, Fault::Stall, Fault::Garbage, Fault::Cut, Fault::Empty};
   return kFaults[random() % std::size(kFaults)];
 }
 

@@ -11,6 +11,8 @@ enum class Fault {
   Fail,     // status 500
   Stall,    // no answer until the faults are cleared
   Garbage,  // status 200 with a hotel's login page
+  Cut,      // status 200 with the first half of the answer
+  Empty,    // status 200 with nothing
 };
 
 // Which requests go wrong, and how.

@@ -111,6 +111,9 @@ Response LocalServer::Serve(const Request& request) {
     response = Answer(request);
   } else if (fault == Fault::Garbage) {
     response = {.contentType = "text/html", .body = "<html><body>Welcome! Please log in.</body></html>"};
+  } else if (fault == Fault::Cut || fault == Fault::Empty) {
+    response = Answer(request);
+    response.body.resize(fault == Fault::Cut ? response.body.size() / 2 : 0);
   } else if (fault == Fault::Stall) {
     ++_stallCount;
     _faultsCleared.wait_for(lock, kLongestStall,

@@ -29,17 +29,24 @@ void PositionSwapperX::OnDollCreated(Ref<IDollInMainMenu> doll) {
   _nextPos = x + _data.DistanceBetween;
 }
 
+// The row wraps by one doll for each that passes the centre, so none may be skipped: it would fall behind,
+// and in the end leave the screen for good.
 void PositionSwapperX::OnDragged(Vec3 dragPos) {
+  const int steps = 1 + static_cast<int>(std::abs(dragPos.x) / _data.DistanceBetween);
+  for (int step = 0; step < steps; ++step) Shift(dragPos.x / static_cast<float>(steps));
+}
+
+void PositionSwapperX::Shift(float offset) {
   Ref<IDollInMainMenu> nearest;
   for (const Ref<IDollInMainMenu>& doll : _dollsList->DollsInMainMenu()) {
-    SetX(*doll, XOf(*doll) + dragPos.x);
+    SetX(*doll, XOf(*doll) + offset);
     doll->EnableDisableAnim();
     EventBus::Send(&IDollScaleSwapper::OnMoveDoll, Ref<ITransformable>(doll), false);
     if (!nearest || std::abs(XOf(*doll)) < std::abs(XOf(*nearest))) nearest = doll;
   }
   if (!nearest) return;
   FollowRightEnd();
-  EventBus::Send(&ICreatedDollsController::OnMainDollIndexChanged, nearest, ArrivingSide(dragPos.x));
+  EventBus::Send(&ICreatedDollsController::OnMainDollIndexChanged, nearest, ArrivingSide(offset));
 }
 
 void PositionSwapperX::RecalculatePos(const std::list<Ref<IDollInMainMenu>>& dolls, SidesEnum side,

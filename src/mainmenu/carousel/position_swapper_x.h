@@ -29,6 +29,7 @@ class PositionSwapperX : public IPositionSwapperX {
   void ShiftUpToInitialDoll(int index) override;
 
  private:
+  void Shift(float offset);
   void FollowRightEnd();
 
   PositionSwapperXData _data;
