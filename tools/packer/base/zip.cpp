@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace packer {
@@ -21,6 +22,13 @@ time_t FixedTime() {
   noon.tm_hour = 12;
   noon.tm_isdst = -1;
   return std::mktime(&noon);
+}
+
+// libzip fills in static data on its first opening, without a lock; a thread that sees half of it fails.
+zip_t* OpenForWriting(zip_source_t* memory) {
+  static std::mutex mutex;
+  const std::lock_guard lock(mutex);
+  return zip_open_from_source(memory, ZIP_TRUNCATE, nullptr);
 }
 
 void AddEntry(zip_t* archive, const std::string& name, const std::string& bytes) {
@@ -43,8 +51,7 @@ std::string Zip(const Entries& entries) {
 
   const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(
       zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
-  std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
-      zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr), zip_discard);
+  std::unique_ptr<zip_t, decltype(&zip_discard)> archive(OpenForWriting(memory.get()), zip_discard);
   Require(archive != nullptr);
   zip_source_keep(memory.get());
   for (const auto& [name, bytes] : entries) AddEntry(archive.get(), name, bytes);

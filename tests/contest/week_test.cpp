@@ -1,0 +1,209 @@
+#include "contest/contest_controller.h"
+#include "contest/windows/vote_panel.h"
+#include "core/saved/game_data_manager.h"
+#include "dressup/pets/pets_controller.h"
+#include "engine/base/files.h"
+#include "engine/draw/text.h"
+#include "support/contest_moves.h"
+#include "support/dressup_moves.h"
+#include "support/mainmenu_moves.h"
+#include "support/playing.h"
+#include "support/services_moves.h"
+
+using namespace ribbon;
+using namespace support;
+using namespace ::testing;
+using server::Stage;
+
+namespace {
+
+constexpr char kEndpoint[] = "/contest/weekly_event.php";
+// The prize of week 1.
+constexpr int kRabbit = 3;
+
+struct Week : Playing {
+  void StartIn(int week, Stage stage) {
+    Server().SetContest(week, stage);
+    QuickStart(*this);
+  }
+  std::vector<server::Request> RequestsOfType(const std::string& type) {
+    std::vector<server::Request> requests = Server().Requests(kEndpoint);
+    std::erase_if(requests, [&](const server::Request& one) { return one.form.at("request_type") != type; });
+    return requests;
+  }
+  // Has the server answer the status request truly, and every other with this.
+  void Script(int week, Stage stage, const std::string& data) {
+    Server().Route(kEndpoint, [=](const server::Request& request) {
+      const std::string now = "week-number=" + std::to_string(week) +
+                              "|contest-status=" + std::to_string(static_cast<int>(stage));
+      const bool isStatus = request.form.at("request_type") == "0";
+      return server::Response{.body = now + "|" +
+                                      (isStatus ? "time-next-status=900|time-next-status2=1800" : data)};
+    });
+  }
+  std::string Picture(const std::string& name) { return Server().Url("/contest/pictures/" + name); }
+  std::string TextOf(std::string_view path) { return Find(path).GetComponent<Text>()->GetText(); }
+  VoteVariant& Card(const std::string& side) {
+    return *Find("VotePanel/" + side).GetComponent<VoteVariant>();
+  }
+};
+
+TEST_F(Week, SheIsSentVotedOnAndRewarded) {
+  StartUp(*this);
+  PoseForPhoto(*this);
+  TakePhoto(*this);
+  EXPECT_THAT(Photos(*this), SizeIs(1));
+  SendDoll(*this);
+  const std::string myPicture = GameDataManager::GetPictureURL();
+  EXPECT_THAT(myPicture, StartsWith(Picture("week1/")));
+  Tap("contest/Close");
+
+  // The game learns of the next stage by itself.
+  Server().SetContest(1, Stage::Vote);
+  WaitUntil("the vote", [&] { return The<ContestController>().ContestStatus() == 1; }, 70);
+  OpenContest(*this);
+  for (int vote = 0; vote < 10; ++vote) {
+    EXPECT_FALSE(IsShown("Gate"));
+    Vote(*this, vote % 2 ? "Left" : "Right");
+  }
+  EXPECT_THAT(RequestsOfType("3"), SizeIs(10));
+  EXPECT_FALSE(TryPlaceOf(Find("VotePanel/Left"))) << "the gate covers the pair";
+  Tap("Gate/Watch");
+  CloseAd(*this);
+  EXPECT_FALSE(IsShown("Gate"));
+
+  Tap("LeadersTab");
+  WaitFor("Leader");
+  const std::vector<Contestant> leaders = The<ContestController>().Winners();
+  EXPECT_THAT(leaders, AllOf(SizeIs(13), Contains(testing::Field(&Contestant::PictureURL, myPicture))));
+  Wait(1);
+  Tap("Leader");
+  EXPECT_EQ(TextOf("Viewer/Likes"), std::to_string(leaders[0].Score));
+
+  StartIn(2, Stage::Send);
+  EXPECT_FALSE(GameDataManager::IsUnlockContestItem(kRabbit));
+  Tap("give_reward/Claim");
+  WaitFor("contest/InvitationPanel");
+
+  QuickStart(*this);
+  Wait(3);
+  EXPECT_FALSE(IsShown("give_reward"));
+  OpenDoll(*this);
+  SkipToDressUp(*this);
+  GoToCategory(*this, Category::None);
+  TapThumbnail(*this, kRabbit);
+  Wait(0.5);
+  EXPECT_EQ(The<Pet>().Id, kRabbit);
+}
+
+TEST_F(Week, AnUploadCountsOnlyWithAnAddressInThePictureFolder) {
+  QuickStart(*this);
+  PoseForPhoto(*this);
+  Tap("SendDollButton");
+  const std::string refused[] = {"", "result=ok", "saved_image=http://example.org/a.png",
+                                 "saved_image=" + Picture("../../a.png")};
+  for (const std::string& answer : refused) {
+    Server().Publish(kEndpoint, answer);
+    Tap("choose_doll/Send");
+    Wait(0.5);
+    EXPECT_THAT(TakeErrors(), SizeIs(1)) << answer;
+    EXPECT_EQ(GameDataManager::GetPictureURL(), "");
+  }
+  Server().Publish(kEndpoint, "a|saved_image=" + Picture("mine.png"));
+  Tap("choose_doll/Send");
+  WaitForHome(*this);
+  EXPECT_EQ(GameDataManager::GetPictureURL(), Picture("mine.png"));
+}
+
+TEST_F(Week, APrizeThatTheDocumentLacksIsNeitherOfferedNorMarkedAsClaimed) {
+  Script(9000, Stage::Send,
+         "winners=a," + Picture("a.png") + ",5,1|my-last-contestant=" + Picture("b.png") + ",4");
+  QuickStart(*this);
+  Wait(4);
+  EXPECT_FALSE(IsShown("give_reward"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not prized item for 9000")));
+  EXPECT_THROW(The<ContestController>().OnGetReward(), ArgumentError);
+  EXPECT_NE(GameDataManager::GetLastWeekGetReward(), 8999);
+}
+
+TEST_F(Week, TheVoteListIsCachedAndADamagedCacheIsAMiss) {
+  StartIn(1, Stage::Vote);
+  QuickStart(*this);
+  EXPECT_THAT(RequestsOfType("9"), SizeIs(1));
+  GameDataManager::SaveLastWeekAllContestants(1, "{\"contenstants\": [", GameDataManager::GetVoteStage());
+  QuickStart(*this);
+  EXPECT_THAT(RequestsOfType("9"), SizeIs(2));
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+  OpenContest(*this);
+  WaitForPair(*this);
+}
+
+TEST_F(Week, TheNextGoodAnswerClosesTheConnectionWindow) {
+  QuickStart(*this);
+  Wait(2);
+  Server().SetFault(kEndpoint, Fault::Fail, 1);
+  const auto isOpen = [&] { return IsShown("fail_connection") && TryPlaceOf(Find("fail_connection")); };
+  WaitUntil("the window", isOpen, 70);
+  WaitUntil("it to close", std::not_fn(isOpen), 70);
+}
+
+TEST_F(Week, WithOneContestantThereIsNothingToTap) {
+  Script(1, Stage::Vote, "contestants=1,a," + Picture("rivals/1.png") + ",5");
+  QuickStart(*this);
+  OpenContest(*this);
+  Tap("VotePanel/Left");
+  Wait(1);
+  EXPECT_THAT(RequestsOfType("3"), IsEmpty());
+  TakeErrors();
+}
+
+TEST_F(Week, ASlowPictureNeverCoversTheNextContestant) {
+  StartIn(1, Stage::Vote);
+  OpenContest(*this);
+  WaitForPair(*this);
+  Server().Publish("/contest/pictures/slow", Texture::Blank({3, 3})->EncodePng());
+  Server().Publish("/contest/pictures/next", Texture::Blank({5, 5})->EncodePng());
+  const auto show = [&](const char* name) {
+    Card("Left").Init({.PictureURL = Picture(name)}, [](Contestant) {});
+  };
+  const auto shownSide = [&] {
+    return Find("Left/Doll").GetComponent<Image>()->GetSprite()->GetTexture()->Width();
+  };
+
+  show("next.png");
+  WaitForPair(*this);
+  // The second is in memory by now, so it overtakes the first.
+  Card("Right").Init({.PictureURL = Picture("next.png")}, [](Contestant) {});
+  show("slow.png");
+  show("next.png");
+  Wait(2);
+  EXPECT_EQ(shownSide(), 5);
+}
+
+TEST_F(Week, APictureThatCannotBeHadGivesEveryWaiterNoneAndIsAskedForAgain) {
+  QuickStart(*this);
+  struct Holder : IHaveContestDollImage {
+  } first, second;
+  const auto take = [&](const std::string& url) {
+    const auto a = first.Register(url), b = second.Register(url);
+    WaitUntil("the picture", [&] { return !a.IsRunning() && !b.IsRunning(); });
+    EXPECT_EQ(a.Result(), b.Result());
+    return a.Result();
+  };
+  EXPECT_FALSE(take(Picture("../../main.json")));
+  Server().SetFault("/contest/pictures/", Fault::Fail);
+  EXPECT_FALSE(take(Picture("rivals/1.png")));
+  Server().ClearFaults();
+  Server().ClearRequests();
+  const std::weak_ptr<Texture> picture = take(Picture("rivals/1.png"));
+  EXPECT_THAT(Server().Requests("/contest/pictures/"), SizeIs(1));
+
+  first.Unregister();
+  Step();
+  EXPECT_FALSE(picture.expired());
+  second.Unregister();
+  Step();
+  EXPECT_TRUE(picture.expired());
+}
+
+}  // namespace
