@@ -33,7 +33,8 @@ double MillisOnDisplay(const Samples& frames) {
 
 double FirstFrameTime(const Setup& setup) {
   const TempFolder dataFolder;
-  GameOptions options{.device = device::DesktopOptions(dataFolder.Path()), .settingsFile = setup.settingsFile};
+  GameOptions options{.device = device::DesktopOptions(dataFolder.Path()),
+                      .settingsFile = setup.settingsFile};
   options.engine.window = {.icon = "icon", .size = kLargeScreen};
   Game game(std::move(options));
   OpenSoundDevice();

@@ -19,11 +19,12 @@ struct Figure {
   double (*measure)(const Setup&);
 };
 
-const Figure kFigures[] = {{"frame_ratio", "x", FrameRatio},       {"frame_p99_ms", "ms", FrameP99},
-                           {"logic_p99_ms", "ms", LogicP99},       {"first_frame_ratio", "x", FirstFrameRatio},
-                           {"open_doll_ms", "ms", OpenDollMillis}, {"brush_step_ms", "ms", BrushStepMillis},
-                           {"peak_rss_mb", "MB", PeakMemory},      {"growth_mb", "MB", MemoryGrowth},
-                           {"carousel_ratio", "x", CarouselRatio}};
+const Figure kFigures[] = {
+    {"frame_ratio", "x", FrameRatio},       {"frame_p99_ms", "ms", FrameP99},
+    {"logic_p99_ms", "ms", LogicP99},       {"first_frame_ratio", "x", FirstFrameRatio},
+    {"open_doll_ms", "ms", OpenDollMillis}, {"brush_step_ms", "ms", BrushStepMillis},
+    {"peak_rss_mb", "MB", PeakMemory},      {"growth_mb", "MB", MemoryGrowth},
+    {"carousel_ratio", "x", CarouselRatio}};
 
 const Figure& FigureNamed(const std::string& name) {
   const auto figure = std::ranges::find(kFigures, name, &Figure::name);

@@ -6,24 +6,26 @@
 
 namespace engine {
 
-// A coarse map of where a picture isn't clear. Most of a sleeve's or a trimming's rectangle is, and without a
-// graphics card a clear pixel costs as much as any other.
+// A coarse map of where a picture is clear and where it is solid. Most of a sleeve's or a trimming's
+// rectangle is one or the other, and without a graphics card every pixel that need not be drawn counts.
 class Coverage {
  public:
+  // What the pixels of an area are, taken together.
+  enum Kind : std::uint8_t { kClear = 1, kSolid = 2, kMixed = kClear | kSolid };
+
   explicit Coverage(Vec2i pictureSize);
 
-  // Notes pixels that have been written at that place.
+  // Notes pixels that have been written at that place. What they replace still counts.
   void Add(Vec2i corner, const Pixmap& pixels);
 
-  // Corners, three to a triangle, that cover all that can be seen of an area; in the picture's pixels.
-  // Neighbouring triangles share their corners, so that no crack opens when they are turned.
-  std::vector<Vec2> Triangles(const Rect& area) const;
+  bool IsAllSolid() const { return _whole == kSolid; }
+  // Of an area within the picture, in pixels, and of the neighbours that filtering carries into it.
+  Kind Of(const Rect& area) const;
 
  private:
-  std::vector<float> RunEnds(int row, const Rect& area) const;
-
   Vec2i _cellCount;
-  std::vector<std::uint8_t> _isCovered;
+  std::vector<std::uint8_t> _cells;
+  std::uint8_t _whole = 0;
 };
 
 }  // namespace engine

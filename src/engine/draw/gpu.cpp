@@ -130,7 +130,6 @@ GpuTexture::~GpuTexture() {
 void GpuTexture::Update(Vec2i corner, const Pixmap& pixels) {
   const SDL_Rect rect{corner.x, corner.y, pixels.size.x, pixels.size.y};
   SDL_UpdateTexture(_texture, &rect, pixels.Row(0), rect.w * sizeof(Pixel));
-  _isOpaque = _isOpaque && pixels.IsOpaque();
   _coverage.Add(corner, pixels);
 }
 

@@ -64,7 +64,6 @@ class GpuTexture {
   bool IsAlive() const { return !_gpu.expired(); }
   SDL_Texture* SdlTexture() const { return _texture; }
   Vec2i Size() const { return _size; }
-  bool IsOpaque() const { return _isOpaque; }
   const Coverage& GetCoverage() const { return _coverage; }
 
   void Update(Vec2i corner, const Pixmap& pixels);
@@ -75,7 +74,6 @@ class GpuTexture {
   std::weak_ptr<Gpu> _gpu;
   SDL_Texture* _texture;
   Vec2i _size;
-  bool _isOpaque = true;
   Coverage _coverage;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <span>
+#include <vector>
 
 #include "engine/base/color.h"
 #include "engine/draw/pixmap.h"
@@ -10,8 +10,8 @@ struct SDL_Renderer;
 
 namespace engine {
 
-class GpuTexture;
 class Material;
+class Quad;
 class Texture;
 
 struct Paint {
@@ -27,9 +27,9 @@ struct Patch {
   Vec2 heights{0, 1};  // of its lower and upper edge in the whole picture, for gradients
 };
 
-// Draws into the current target what one camera sees. Without a graphics card every pixel counts, so it
-// leaves out what can't be seen, doesn't blend what is opaque, and doesn't clear what the first picture
-// covers.
+// Draws into the current target what one camera sees. Without a graphics card every pixel counts, so it first
+// collects the pictures, and at its end draws only those parts that are neither clear nor hidden. Their
+// textures must last until then.
 class Painter {
  public:
   Painter(const Rect& view, const PixelRect& viewport, std::optional<Color> clearColor);
@@ -51,26 +51,15 @@ class Painter {
   void Fill(const Rect& place, const Affine& toWorld, const Paint& paint);
   void Draw(const Texture& texture, int level, const Patch& patch, const Affine& toWorld, const Paint& paint);
 
-  struct Vertex {
-    Vec2 position;  // in the world
-    Vec2 uv;
-    Color color;
-  };
-
  private:
-  void DrawQuad(const GpuTexture* texture, const Patch& patch, const Affine& toWorld, const Paint& paint);
-  void DrawShine(const GpuTexture* texture, std::span<const Vertex> quad, const Material& material);
-  void Submit(const GpuTexture* texture, std::span<const Vertex> triangles, bool isOpaque, bool isAdditive);
-  bool Covers(const Rect& place, const Affine& toWorld) const;
-  void ClearIfOwed();
-  void ApplyClip();
+  Quad& Add(const Patch& patch, const Affine& toWorld, const Paint& paint);
 
   SDL_Renderer* _renderer;
   Rect _view;
   Rect _shown;  // what the clip leaves of the view
-  bool _isClipStale = false;
+  PixelRect _viewport;
   Affine _toPixels;
-  std::optional<Color> _owedClear;
+  std::vector<Quad> _quads;
 };
 
 }  // namespace engine

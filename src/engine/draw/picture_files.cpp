@@ -1,6 +1,7 @@
 #include "engine/draw/picture_files.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <optional>
@@ -45,6 +46,26 @@ std::optional<Vec2i> JpgSize(std::string_view file) {
   return std::nullopt;
 }
 
+// Straight into place: by way of a surface, each picture would be copied twice more.
+std::optional<Pixmap> DecodePng(std::string_view file) {
+  png_image png{.version = PNG_IMAGE_VERSION};
+  const std::unique_ptr<png_image, void (*)(png_image*)> cleanUp(&png, png_image_free);
+  if (!png_image_begin_read_from_memory(&png, file.data(), file.size())) return std::nullopt;
+  png.format = PNG_FORMAT_RGBA;
+  Pixmap picture(Vec2i(png.width, png.height));
+  const int upwards = -picture.size.x * static_cast<int>(sizeof(Pixel));
+  if (!png_image_finish_read(&png, nullptr, picture.Row(0), upwards, nullptr)) return std::nullopt;
+  return picture;
+}
+
+std::optional<Pixmap> DecodeJpg(std::string_view file, Vec2i size) {
+  SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  Surface surface(IMG_LoadJPG_RW(stream));
+  SDL_RWclose(stream);
+  if (!surface || Vec2i(surface->w, surface->h) != size) return std::nullopt;
+  return ToPixmap(std::move(surface));
+}
+
 template <class Save>
 std::string Encode(const Pixmap& picture, Save save) {
   std::string file;
@@ -75,12 +96,9 @@ Vec2i PictureSize(std::string_view file, const std::string& source) {
 
 Pixmap DecodePicture(std::string_view file, const std::string& source) {
   const Vec2i size = PictureSize(file, source);
-  SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-  Surface surface(IsPng(file) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
-  SDL_RWclose(stream);
-  if (!surface || Vec2i(surface->w, surface->h) != size)
-    throw FormatError(source + ": the picture is damaged");
-  return ToPixmap(std::move(surface));
+  std::optional<Pixmap> picture = IsPng(file) ? DecodePng(file) : DecodeJpg(file, size);
+  if (!picture) throw FormatError(source + ": the picture is damaged");
+  return std::move(*picture);
 }
 
 std::string EncodePng(const Pixmap& picture) {

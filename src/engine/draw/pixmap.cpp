@@ -3,10 +3,27 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/base/errors.h"
 
 namespace engine {
+namespace {
+
+// A pixel as one word, and every other channel of it: each has room there to be summed or multiplied.
+using Word = std::uint32_t;
+constexpr Word kEvenChannels = 0x00ff00ff;
+
+Pixel MeanOf(Pixel a, Pixel b, Pixel c, Pixel d) {
+  Word even = 0x00020002, odd = even;
+  for (const Pixel pixel : {a, b, c, d}) {
+    even += std::bit_cast<Word>(pixel) & kEvenChannels;
+    odd += std::bit_cast<Word>(pixel) >> 8 & kEvenChannels;
+  }
+  return std::bit_cast<Pixel>((even >> 2 & kEvenChannels) | (odd >> 2 & kEvenChannels) << 8);
+}
+
+}  // namespace
 
 PixelRect PixelRect::Union(const PixelRect& other) const {
   if (IsEmpty()) return other;
@@ -18,10 +35,6 @@ PixelRect PixelRect::Union(const PixelRect& other) const {
 Pixmap::Pixmap(Vec2i size, Pixel fill) : size(size) {
   if (!IsAllowedSize(size)) throw ArgumentError(fmt::format("a picture cannot be {} by {}", size.x, size.y));
   pixels.assign(size.x * size.y, fill);
-}
-
-bool Pixmap::IsOpaque() const {
-  return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
 }
 
 void Pixmap::FlipRows() {
@@ -44,14 +57,10 @@ Pixmap Pixmap::Halved() const {
     const Pixel* lower = Row(2 * y);
     const Pixel* upper = Row(std::min(2 * y + 1, size.y - 1));
     Pixel* out = half.Row(y);
-    for (int x = 0; x < half.size.x; ++x) {
-      const int left = 2 * x, right = std::min(left + 1, size.x - 1);
-      const auto mean = [&](std::uint8_t Pixel::* c) {
-        return static_cast<std::uint8_t>(
-            (lower[left].*c + lower[right].*c + upper[left].*c + upper[right].*c + 2) / 4);
-      };
-      out[x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-    }
+    const int pairs = size.x / 2, last = size.x - 1;
+    for (int x = 0; x < pairs; ++x)
+      out[x] = MeanOf(lower[2 * x], lower[2 * x + 1], upper[2 * x], upper[2 * x + 1]);
+    if (size.x % 2 == 1) out[pairs] = MeanOf(lower[last], lower[last], upper[last], upper[last]);
   }
   return half;
 }
@@ -60,7 +69,7 @@ void Pixmap::Premultiply() {
   for (Pixel& p : pixels) {
     if (p.a == 255) continue;
     const auto scaled = [&](unsigned c) { return static_cast<std::uint8_t>((c * p.a + 127) / 255); };
-    p = {scaled(p.r), scaled(p.g), scaled(p.b), p.a};
+    p = p.a == 0 ? Pixel{} : Pixel{scaled(p.r), scaled(p.g), scaled(p.b), p.a};
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct PixelRect {
   Vec2i Size() const { return max - min; }
   bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
   PixelRect Union(const PixelRect& other) const;
+  PixelRect Intersection(const PixelRect& other) const {
+    return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+            {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+  }
   bool operator==(const PixelRect&) const = default;
 };
 
@@ -37,7 +42,6 @@ struct Pixmap {
   Pixel* Row(int y) { return pixels.data() + y * size.x; }
   const Pixel* Row(int y) const { return pixels.data() + y * size.x; }
 
-  bool IsOpaque() const;
   void FlipRows();
   Pixmap Cropped(const PixelRect& area) const;
   // Each pixel the mean of four; odd sides round up. Right for premultiplied pixels only.
