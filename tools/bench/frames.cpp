@@ -44,7 +44,7 @@ Page FindBusiestPage(BenchPlayer& player) {
     OpenWardrobe(player, doll);
     for (const Category category : Categories()) {
       ShowPage(player, category);
-      const double millis = std::ranges::min(player.Watch(10));
+      const double millis = std::ranges::min(player.Watch(6));
       if (millis > busiest.millis) busiest = {doll, category, millis};
     }
     GoHome(player);

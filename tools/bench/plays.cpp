@@ -1,6 +1,7 @@
 #include "bench/plays.h"
 
 #include "navigation/screens/shown_screen.h"
+#include "support/contest_moves.h"
 #include "support/dressup_moves.h"
 #include "support/mainmenu_moves.h"
 #include "support/skincare_moves.h"
@@ -29,11 +30,6 @@ void DressUp(Player& player) {
   Wear(player, Category::dress, 2);
 }
 
-void TakePhoto(Player& player) {
-  SkipToPhoto(player);
-  player.Wait(1);
-}
-
 }  // namespace
 
 Samples PlayThrough(BenchPlayer& player) {
@@ -48,6 +44,7 @@ Samples PlayThrough(BenchPlayer& player) {
     TreatFace(player);
     SkipToDressUp(player);
     DressUp(player);
+    SkipToPhoto(player);
     TakePhoto(player);
     GoHome(player);
   });

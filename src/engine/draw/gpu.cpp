@@ -98,12 +98,12 @@ void Gpu::Present() {
   if (!_held.empty() && ++_framesHeld > kHoldFrames) _held.clear();
 }
 
-void Gpu::HoldBriefly(std::shared_ptr<Pixmap> pixels) {
+void Gpu::HoldBriefly(std::shared_ptr<std::vector<Pixmap>> pixels) {
   _held.push_back(std::move(pixels));
   _framesHeld = 0;
   std::size_t total = 0;
-  for (const auto& held : _held) total += held->pixels.size();
-  for (; total > kMaxHeldPixels; _held.pop_front()) total -= _held.front()->pixels.size();
+  for (const auto& held : _held) total += held->front().pixels.size();
+  for (; total > kMaxHeldPixels; _held.pop_front()) total -= _held.front()->front().pixels.size();
 }
 
 GpuTexture::GpuTexture(Vec2i size, int access)

@@ -40,14 +40,14 @@ class Gpu {
 
   // Holds decoded pixels for a moment, so that a picture that grows on screen isn't decoded for each larger
   // copy.
-  void HoldBriefly(std::shared_ptr<Pixmap> pixels);
+  void HoldBriefly(std::shared_ptr<std::vector<Pixmap>> pixels);
 
  private:
   void Close();
 
   SDL_Window* _window;
   SDL_Renderer* _renderer = nullptr;
-  std::deque<std::shared_ptr<Pixmap>> _held;
+  std::deque<std::shared_ptr<std::vector<Pixmap>>> _held;
   int _framesHeld = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/log.h"
@@ -29,6 +30,37 @@ std::optional<Quad::Shine> ShineOf(const Material* material, const Affine& squar
   return Quad::Shine{worldToBand * squareToWorld, material->GetFloat("_Strength", 0.45f)};
 }
 
+bool LacksTexture(const Quad& quad) { return quad.texture && !quad.texture->IsUploaded(quad.level); }
+
+// While it waits for one texture, those behind it are decoded too. Tells whether any had to be waited for.
+bool FindWhatShows(std::vector<Quad>& quads, Vec2i viewportSize) {
+  Occlusion occlusion(viewportSize);
+  bool hasWaited = false;
+  for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) {
+    RunLogged([&] {
+      if (LacksTexture(*quad) && !quad->IsHiddenBy(occlusion)) {
+        hasWaited = true;
+        for (auto next = quad; next != quads.rend(); ++next) {
+          if (LacksTexture(*next) && !next->IsHiddenBy(occlusion)) next->texture->DecodeAhead(next->level);
+        }
+      }
+      quad->FindWhatShows(occlusion);
+    });
+  }
+  return hasWaited;
+}
+
+// What is hidden now, like the menu behind the logo, may show at any moment. One texture to a frame.
+void PrepareHidden(const std::vector<Quad>& quads) {
+  const auto decoded =
+      std::ranges::find_if(quads, [](const Quad& quad) { return quad.texture && quad.texture->IsDecoded(); });
+  if (decoded != quads.end()) {
+    decoded->texture->Uploaded(decoded->level);
+  } else if (const auto lacking = std::ranges::find_if(quads, LacksTexture); lacking != quads.end()) {
+    lacking->texture->DecodeAhead(lacking->level);
+  }
+}
+
 }  // namespace
 
 Painter::Painter(const Rect& view, const PixelRect& viewport, std::optional<Color> clearColor)
@@ -39,9 +71,7 @@ Painter::Painter(const Rect& view, const PixelRect& viewport, std::optional<Colo
 }
 
 Painter::~Painter() {
-  Occlusion occlusion(_viewport.Size());
-  for (auto quad = _quads.rbegin(); quad != _quads.rend(); ++quad)
-    RunLogged([&] { quad->FindWhatShows(occlusion); });
+  if (!FindWhatShows(_quads, _viewport.Size())) RunLogged([this] { PrepareHidden(_quads); });
   const SDL_Rect area{_viewport.min.x, _viewport.min.y, _viewport.Size().x, _viewport.Size().y};
   SDL_RenderSetViewport(_renderer, &area);
   for (const Quad& quad : _quads) quad.Draw(_renderer);

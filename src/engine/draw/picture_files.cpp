@@ -14,8 +14,6 @@ namespace {
 
 constexpr std::size_t kMaxFileSize = 80 << 20;
 
-bool IsPng(std::string_view file) { return file.starts_with("\x89PNG\r\n\x1a\n"); }
-
 // Big-endian, and held below what an int can take.
 int NumberAt(std::string_view file, std::size_t at, std::size_t length) {
   std::uint32_t number = 0;
@@ -84,6 +82,8 @@ std::string Encode(const Pixmap& picture, Save save) {
 }
 
 }  // namespace
+
+bool IsPng(std::string_view file) { return file.starts_with("\x89PNG\r\n\x1a\n"); }
 
 Vec2i PictureSize(std::string_view file, const std::string& source) {
   const std::optional<Vec2i> size = IsPng(file) ? PngSize(file) : JpgSize(file);

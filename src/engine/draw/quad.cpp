@@ -61,19 +61,27 @@ void Submit(SDL_Renderer* renderer, const GpuTexture* texture, const std::vector
 
 }  // namespace
 
-void Quad::FindWhatShows(Occlusion& occlusion) {
-  // A pixel is drawn when its centre lies inside.
+// A pixel is drawn when its centre lies inside.
+PixelRect Quad::Area() const {
   const Rect box = (toPixels * Rect{{0, 0}, {1, 1}}).Intersection({Vec2(clip.min), Vec2(clip.max)});
-  const float size = std::abs(toPixels.x.x * toPixels.y.y - toPixels.x.y * toPixels.y.x);
-  if (box.IsEmpty() || !std::isnormal(size)) return;
-  const PixelRect area{Vec2i(box.min + 0.5f), Vec2i(box.max + 0.5f)};
-  if (area.IsEmpty() || occlusion.Hides(area)) return;
+  const float size = toPixels.x.x * toPixels.y.y - toPixels.x.y * toPixels.y.x;
+  if (box.IsEmpty() || !std::isnormal(size)) return {};
+  return {Vec2i(box.min + 0.5f), Vec2i(box.max + 0.5f)};
+}
+
+bool Quad::IsHiddenBy(const Occlusion& occlusion) const {
+  const PixelRect area = Area();
+  return area.IsEmpty() || occlusion.Hides(area);
+}
+
+void Quad::FindWhatShows(Occlusion& occlusion) {
+  if (IsHiddenBy(occlusion)) return;
   if (texture && !(_uploaded = texture->Uploaded(level))) return;
 
   _toSquare = toPixels.Inverse();
   const Vec2 spreadX(std::abs(_toSquare.x.x), std::abs(_toSquare.x.y));
   const Vec2 spreadY(std::abs(_toSquare.y.x), std::abs(_toSquare.y.y));
-  _blocks = occlusion.Add(area, [&](const PixelRect& part) {
+  _blocks = occlusion.Add(Area(), [&](const PixelRect& part) {
     // Where the part's pixel centres lie in the square, with a little to spare for rounding.
     const Vec2 reach = Vec2(part.Size()) / 2.f - 0.48f;
     const Vec2 centre = _toSquare * (Vec2(part.min + part.max) / 2.f);

@@ -34,7 +34,8 @@ class Quad {
   bool replaces = false;  // what is there, whatever its alpha
   std::optional<Shine> shine;
 
-  // From front to back. A texture that is wholly hidden is not even decoded.
+  bool IsHiddenBy(const Occlusion& occlusion) const;
+  // From front to back. It waits for its texture only if it is not wholly hidden.
   void FindWhatShows(Occlusion& occlusion);
   // Then from back to front.
   void Draw(SDL_Renderer* renderer) const;
@@ -45,6 +46,7 @@ class Quad {
   };
 
  private:
+  PixelRect Area() const;
   void Outline(const PixelRect& block, std::vector<Corner>& polygon) const;
   void AddShine(const std::vector<Corner>& polygon, std::vector<SDL_Vertex>& triangles) const;
   SDL_Vertex VertexAt(const Corner& corner, float strength, bool adds) const;

@@ -6,6 +6,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
+#include "engine/draw/decoding.h"
 #include "engine/draw/gpu.h"
 #include "engine/draw/picture_files.h"
 
@@ -47,6 +48,7 @@ Texture::~Texture() = default;
 Pixmap& Texture::Kept() const {
   if (!_kept) {
     _kept = std::make_unique<Pixmap>(DecodePicture(_file, _source));
+    _decoding.reset();
     std::string().swap(_file);
   }
   return *_kept;
@@ -96,23 +98,34 @@ const GpuTexture* Texture::Uploaded(int level) const {
   return _levels[level].copy.get();
 }
 
-std::shared_ptr<Pixmap> Texture::Premultiplied() const {
-  if (auto recent = _decoded.lock(); recent && !_kept) return recent;
-  auto pixels = std::make_shared<Pixmap>(_kept ? *_kept : DecodePicture(_file, _source));
-  pixels->Premultiply();
-  if (!_kept) {
-    _decoded = pixels;
-    Gpu::Current()->HoldBriefly(pixels);
-  }
-  return pixels;
+void Texture::DecodeAhead(int level) const {
+  const bool isAtHand = _decoding || _kept || _levels[level].IsUploaded() || !_decoded.expired();
+  if (!isAtHand && !_isDamaged && IsPng(_file) && Decoding::CanStart())
+    _decoding = std::make_unique<Decoding>(_file, _source, kMaxLevel);
 }
 
+bool Texture::IsUploaded(int level) const { return _levels[level].IsUploaded(); }
+
+bool Texture::IsDecoded() const { return _decoding && _decoding->IsDone(); }
+
 // From a file, the smaller copies are made too: they take little room, and save decoding it again.
+std::shared_ptr<Reductions> Texture::Reduced(int level) const {
+  if (_kept) return std::make_shared<Reductions>(Reduce(*_kept, level));
+  if (auto recent = _decoded.lock()) return recent;
+  const std::unique_ptr<Decoding> decoding = std::move(_decoding);
+  auto copies = std::make_shared<Reductions>(decoding ? decoding->Take()
+                                                      : Reduce(DecodePicture(_file, _source), kMaxLevel));
+  if (level > 0) {
+    _decoded = copies;
+    Gpu::Current()->HoldBriefly(copies);
+  }
+  return copies;
+}
+
 void Texture::Upload(int level) const {
-  std::shared_ptr<Pixmap> pixels = Premultiplied();
-  for (int i = 0; i <= (_kept ? level : kMaxLevel); ++i) {
-    if (i > 0) pixels = std::make_shared<Pixmap>(pixels->Halved());
-    if (i >= level && !_levels[i].IsUploaded()) _levels[i] = {std::make_unique<GpuTexture>(*pixels)};
+  const std::shared_ptr<Reductions> copies = Reduced(level);
+  for (int i = level; i < std::ssize(*copies); ++i) {
+    if (!_levels[i].IsUploaded()) _levels[i] = {std::make_unique<GpuTexture>((*copies)[i])};
   }
 }
 

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Bundle;
+class Decoding;
 class GpuTexture;
 
 // A picture with straight alpha, at most `Pixmap::kMaxSide` pixels each way. Pixel (0, 0) is at the bottom
@@ -46,21 +47,27 @@ class Texture {
 
   // For the painter: the copy that is halved `level` times. Null for a damaged file, which is logged once.
   const GpuTexture* Uploaded(int level) const;
+  // Starts decoding in the background, if that copy is still to be made and a thread is to be had.
+  void DecodeAhead(int level) const;
+  bool IsUploaded(int level) const;
+  // Whether `Uploaded` has only the upload left to do.
+  bool IsDecoded() const;
   static constexpr int kMaxLevel = 3;
 
  private:
   struct Level;
 
   Pixmap& Kept() const;
-  std::shared_ptr<Pixmap> Premultiplied() const;
+  std::shared_ptr<std::vector<Pixmap>> Reduced(int level) const;
   void Upload(int level) const;
   void UploadChanges(int level) const;
 
   Vec2i _size;
   std::string _source;
-  mutable std::string _file;               // until the pixels are kept
-  mutable std::unique_ptr<Pixmap> _kept;   // once somebody has asked for pixels
-  mutable std::weak_ptr<Pixmap> _decoded;  // premultiplied, for a moment after an upload
+  mutable std::string _file;                            // until the pixels are kept
+  mutable std::unique_ptr<Pixmap> _kept;                // once somebody has asked for pixels
+  mutable std::weak_ptr<std::vector<Pixmap>> _decoded;  // for a moment after an upload
+  mutable std::unique_ptr<Decoding> _decoding;          // reads the file
   mutable bool _isDamaged = false;
   PixelRect _written;
   std::unique_ptr<Level[]> _levels;

@@ -1,0 +1,38 @@
+#include "engine/draw/decoding.h"
+
+#include "engine/base/run_state.h"
+#include "engine/draw/picture_files.h"
+
+namespace engine {
+namespace {
+
+constexpr long kMostAtWork = 3;
+
+// Each thread holds a copy of the token while it works.
+struct Workers {
+  std::shared_ptr<int> token = std::make_shared<int>();
+};
+
+}  // namespace
+
+Reductions Reduce(Pixmap picture, int halvings) {
+  picture.Premultiply();
+  Reductions copies;
+  copies.push_back(std::move(picture));
+  for (int i = 0; i < halvings; ++i) copies.push_back(copies.back().Halved());
+  return copies;
+}
+
+bool Decoding::CanStart() { return RunState<Workers>().token.use_count() <= kMostAtWork; }
+
+Decoding::Decoding(std::string_view file, std::string source, int halvings)
+    : _result(std::async(
+          std::launch::async,
+          [=](std::shared_ptr<int>) { return Reduce(DecodePicture(file, source), halvings); },
+          RunState<Workers>().token)) {}
+
+bool Decoding::IsDone() const {
+  return _result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <future>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/draw/pixmap.h"
+
+namespace engine {
+
+// A picture as the graphics card wants it: premultiplied, and then halved again and again.
+using Reductions = std::vector<Pixmap>;
+Reductions Reduce(Pixmap picture, int halvings);
+
+// A PNG file on its way to `Reductions`, on a thread of its own that touches nothing but the file's bytes.
+// These must outlive it: its end waits for the thread.
+class Decoding {
+ public:
+  // Each one holds megabytes, so only a few may be at work.
+  static bool CanStart();
+  Decoding(std::string_view file, std::string source, int halvings);
+
+  bool IsDone() const;
+  // Waits for it, once. Throws `FormatError`.
+  Reductions Take() { return _result.get(); }
+
+ private:
+  std::future<Reductions> _result;
+};
+
+}  // namespace engine
