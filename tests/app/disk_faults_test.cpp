@@ -9,6 +9,7 @@
 
 #include "core/saved/game_data_manager.h"
 #include "engine/base/files.h"
+#include "support/contest_moves.h"
 #include "support/dressup_moves.h"
 #include "support/mainmenu_moves.h"
 #include "support/playing.h"
@@ -33,7 +34,8 @@ class ReadOnly {
   void SetWritable(bool isWritable) const {
     const auto change = isWritable ? fs::perm_options::add : fs::perm_options::remove;
     fs::permissions(_folder, fs::perms::owner_write, change);
-    for (const auto& file : fs::recursive_directory_iterator(_folder)) fs::permissions(file, fs::perms::owner_write, change);
+    for (const auto& file : fs::recursive_directory_iterator(_folder))
+      fs::permissions(file, fs::perms::owner_write, change);
 
     __user_cap_header_struct thisThread{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
@@ -67,8 +69,7 @@ class DiskFaults : public Playing {
   void TakePhotoOf(std::string_view dollName) {
     OpenDoll(*this, dollName);
     SkipToPhoto(*this);
-    Tap("PhotoButton");
-    Wait(1);
+    TakePhoto(*this);
   }
 
   // Writes everything that the game can: documents, bundles, the registry, preferences and a photo.
@@ -99,7 +100,9 @@ class DiskFaults : public Playing {
     EXPECT_THAT(TakeErrors(), IsEmpty());
   }
 
-  void ExpectOnlyWritesFailed() { EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("IoError")))); }
+  void ExpectOnlyWritesFailed() {
+    EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("IoError"))));
+  }
 
  private:
   std::map<std::string, std::string> _photos;
@@ -107,7 +110,9 @@ class DiskFaults : public Playing {
 
 TEST_F(DiskFaults, AFullDiskLosesNothing) {
   // A file can still be made, but it takes no bytes.
-  options.beforeScene = [] { SetWriteFault([step = 0](const std::string&) mutable { return ++step % 2 == 0; }); };
+  options.beforeScene = [] {
+    SetWriteFault([step = 0](const std::string&) mutable { return ++step % 2 == 0; });
+  };
   Visit("mira");
   ExpectOnlyWritesFailed();
   ExpectNothingLostAtNextStart();
@@ -122,8 +127,8 @@ TEST_F(DiskFaults, AReadOnlyDataFolderLosesNothing) {
   ExpectNothingLostAtNextStart();
 }
 
-// A kill leaves the folder as it is at that moment, and only writes change it. So it is copied in the midst of
-// each write, at a different step each time, and the game is then started from every copy.
+// A kill leaves the folder as it is at that moment, and only writes change it. So it is copied in the midst
+// of each write, at a different step each time, and the game is then started from every copy.
 TEST_F(DiskFaults, AKillAtAnyMomentLosesNothing) {
   std::list<std::pair<std::string, TempFolder>> kills;
   options.beforeScene = [&] {
@@ -131,7 +136,8 @@ TEST_F(DiskFaults, AKillAtAnyMomentLosesNothing) {
       const auto [write, step] = std::div(steps++, kStepsOfAWrite);
       if (step == write % kStepsOfAWrite) {
         kills.emplace_back().first = path;
-        fs::copy(DataFolder(), kills.back().second.Path(), fs::copy_options::recursive | fs::copy_options::create_hard_links);
+        fs::copy(DataFolder(), kills.back().second.Path(),
+                 fs::copy_options::recursive | fs::copy_options::create_hard_links);
       }
       return false;
     });

@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 
 #include "engine/net/http.h"
 #include "mainmenu/startup/g_manager.h"
 #include "navigation/screens/shown_screen.h"
+#include "support/contest_moves.h"
 #include "support/dressup_moves.h"
 #include "support/mainmenu_moves.h"
 #include "support/monkey_actions.h"
@@ -68,19 +68,14 @@ void FindWayHome(Player& player) {
       90);
 }
 
-auto CountPhotos(const Player& player) {
-  return std::ranges::count_if(std::filesystem::directory_iterator(player.DataFolder()),
-                               [](const auto& file) { return file.path().extension() == ".jpg"; });
-}
-
 void PlayToAPhoto(Player& player, std::string_view dollName) {
   player.frameSeconds = 0.05f;
   FindWayHome(player);
   OpenDoll(player, dollName);
   SkipToPhoto(player);
-  const auto photos = CountPhotos(player);
+  const auto photos = Photos(player).size();
   player.Tap("PhotoButton");
-  player.WaitUntil("the photo", [&] { return CountPhotos(player) > photos; });
+  player.WaitUntil("the photo", [&] { return Photos(player).size() > photos; });
 }
 
 }  // namespace

@@ -36,9 +36,11 @@ std::string MonkeyActions::Act() {
     double share;
     std::string (MonkeyActions::*play)();
   };
-  static constexpr Action kActions[] = {{0.001, &MonkeyActions::Restart}, {0.005, &MonkeyActions::Minimize},
-                                        {0.02, &MonkeyActions::Idle},     {0.1, &MonkeyActions::DoubleTap},
-                                        {0.22, &MonkeyActions::Drag},     {1, &MonkeyActions::Tap}};
+  static constexpr Action kActions[] = {
+      {0.0015, &MonkeyActions::Restart}, {0.002, &MonkeyActions::AdvanceContest},
+      {0.005, &MonkeyActions::Minimize}, {0.02, &MonkeyActions::Idle},
+      {0.1, &MonkeyActions::DoubleTap},  {0.22, &MonkeyActions::Drag},
+      {1, &MonkeyActions::Tap}};
   _player.frameSeconds = Chance(0.25) ? Player::kFrame : kSlowFrame;
   double roll = Between(0, 1);
   const Action* action = kActions;
@@ -117,11 +119,19 @@ std::string MonkeyActions::Minimize() {
   return "minimise and restore";
 }
 
-// Days later, the contest is in another phase.
+std::string MonkeyActions::AdvanceContest() {
+  ++_contestStages;
+  const int week = 1 + _contestStages / 2;
+  const bool isVoting = _contestStages % 2 == 1;
+  _player.Server().SetContest(week, isVoting ? server::Stage::Vote : server::Stage::Send);
+  return fmt::format("the server begins week {}'s {}", week, isVoting ? "voting" : "sending");
+}
+
 std::string MonkeyActions::Restart() {
-  const int hours = OneOf({0, 24, 72, 120, 168});
+  const int hours = OneOf({0, 84, 84});
   _player.Quit();
   _player.options.unixMillis += hours * kHourMillis;
+  if (hours > 0) AdvanceContest();
   _player.Launch();
   return fmt::format("start again {} hours later", hours);
 }

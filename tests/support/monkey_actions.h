@@ -42,11 +42,13 @@ class MonkeyActions {
   std::string Drag();
   std::string Idle();
   std::string Minimize();
+  std::string AdvanceContest();
   std::string Restart();
 
   Player& _player;
   std::mt19937_64 _random;
   std::map<std::string, int> _aims;
+  int _contestStages = 0;
 };
 
 }  // namespace support
