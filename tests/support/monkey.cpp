@@ -21,7 +21,9 @@ namespace {
 // Long enough for any answer that comes at all, so that a seed plays the same way each time.
 constexpr int kAnswerMillis = 10'000;
 
-bool IsExplained(const std::string& error) {
+bool IsExplained(const std::string& error, const Player& player) {
+  // The list of dolls to vote on has not come.
+  if (error == "ArgumentError: ") return player.IsShown("VotePanel");
   constexpr std::string_view kSigns[] = {"FormatError", "load cross promo config", "Ex in Put Request",
                                          "Ex in Post Request",
                                          // The consent service refuses the second tap of a double tap.
@@ -38,14 +40,15 @@ void ChooseDevice(Player& player, MonkeyActions& monkey) {
       fmt::format(R"({{"consentStandIn": {{"status": "{}"}}}})", monkey.OneOf({"Required", "NotRequired"}));
 }
 
-// Taps the frontmost button that leads towards the main menu. False when nothing is in the way.
+// Taps a button that leads towards the main menu. False when nothing is in the way.
 bool TapWayOut(Player& player) {
   constexpr std::string_view kWaysOut[] = {"Yes",   "Agree",   "Accept",    "Claim",
                                            "Close", "Blocker", "HomeButton"};
   const std::vector<Target> targets = TargetsOnScreen();
-  for (const Target& target : targets) {
-    if (std::ranges::find(kWaysOut, target.name) == std::end(kWaysOut)) continue;
-    player.TapAt(player.ToScreen(target.area.Center()), 0.5);
+  for (const std::string_view way : kWaysOut) {
+    const auto button = std::ranges::find(targets, way, &Target::name);
+    if (button == targets.end()) continue;
+    player.TapAt(player.ToScreen(button->area.Center()), 0.5);
     return true;
   }
   // The notice about the connection blocks nothing.
@@ -84,16 +87,15 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
   MonkeyReport report;
   Player player;
   MonkeyActions monkey(player, options.seed);
+  int action = 0;
   std::set<std::string> seen;
-  const auto review = [&](const std::string& moment) {
-    if (options.isVerbose) {
-      fmt::print("{}\n", moment);
-      for (const std::string& line : player.logLines) fmt::print("    {}\n", line);
+  const auto readLog = [&] {
+    for (const std::string& line : std::exchange(player.logLines, {})) {
+      if (options.isVerbose) fmt::print("    {}\n", line);
     }
-    player.logLines.clear();
     for (const std::string& error : player.TakeErrors()) {
-      if (IsExplained(error) || !seen.insert(error).second) continue;
-      report.failures.push_back(fmt::format("{}: {}", moment, error));
+      if (IsExplained(error, player) || !seen.insert(error).second) continue;
+      report.failures.push_back(fmt::format("action {}: {}", action, error));
     }
   };
 
@@ -103,24 +105,27 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
   player.aroundFrame = [&](const std::function<void()>& step) {
     const int stalledBefore = player.Server().StallCount();
     step();
+    readLog();
     WaitForNewTransfers(kAnswerMillis, [&] { return player.Server().StallCount() - stalledBefore; });
   };
   player.Server().SetRandomFaults(options.seed, monkey.OneOf({0.02, 0.1, 0.1, 0.25, 0.5}));
   const std::string_view lastDoll = monkey.OneOf({"mira", "zuri", "hana", "poppy"});
   try {
     player.Launch();
-    for (int action = 1; action <= options.actions; ++action) {
-      review(fmt::format("action {} ({})", action, monkey.Act()));
+    while (++action <= options.actions) {
+      const std::string what = monkey.Act();
+      if (options.isVerbose) fmt::print("action {} was: {}\n", action, what);
     }
     player.Server().ClearFaults();
     player.options.networkMillisPerFrame = kAnswerMillis;
     PlayToAPhoto(player, lastDoll);
   } catch (const std::exception& error) {
+    readLog();
     report.failures.push_back("dead end: " + Describe(error));
     if (!options.pictureFile.empty()) RunLogged([&] { player.SaveScreenshot(options.pictureFile); });
   }
   player.Quit();
-  review("afterwards");
+  for (const std::string& error : player.TakeErrors()) report.failures.push_back("on quitting: " + error);
   report.aims = monkey.Aims();
   return report;
 }

@@ -23,10 +23,13 @@ std::string NameOf(const Target& target) { return target.place + "/" + target.na
 // nowhere.
 double Appeal(const Target& target) {
   static const std::map<std::string, double> kAppeals = {
-      {"HomeButton", 0.08},    {"PrevButton", 0.4}, {"PrivacyLink", 0.2}, {"TermsLink", 0.2},
-      {"SettingsButton", 0.3}, {"Backdrop", 0.2},   {"PhotoButton", 0.15}};
-  const auto appeal = kAppeals.find(target.name);
-  return appeal != kAppeals.end() ? appeal->second : 1;
+      {"NextButton", 3},     {"PrevButton", 0.4},    {"HomeButton", 0.03},    {"ScreenShot/HomeButton", 0.3},
+      {"PhotoButton", 0.15}, {"ContestButton", 0.5}, {"SettingsButton", 0.3}, {"PrivacyLink", 0.2},
+      {"TermsLink", 0.2},    {"Backdrop", 0.2}};
+  for (const std::string& name : {NameOf(target), target.name}) {
+    if (kAppeals.contains(name)) return kAppeals.at(name);
+  }
+  return 1;
 }
 
 }  // namespace
