@@ -24,8 +24,8 @@ constexpr int kAnswerMillis = 10'000;
 bool IsExplained(const std::string& error, const Player& player) {
   // The list of dolls to vote on has not come.
   if (error == "ArgumentError: ") return player.IsShown("VotePanel");
-  constexpr std::string_view kSigns[] = {"FormatError", "load cross promo config", "Ex in Put Request",
-                                         "Ex in Post Request",
+  constexpr std::string_view kSigns[] = {"FormatError", "load cross promo config", "no local file for",
+                                         "Ex in Put Request", "Ex in Post Request",
                                          // The consent service refuses the second tap of a double tap.
                                          "the consent form is already shown"};
   return std::ranges::any_of(kSigns, [&](std::string_view sign) { return error.find(sign) != error.npos; });

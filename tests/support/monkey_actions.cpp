@@ -19,13 +19,13 @@ constexpr std::int64_t kHourMillis = 3'600'000;
 
 std::string NameOf(const Target& target) { return target.place + "/" + target.name; }
 
-// Leaving is rarer than going on, or the later screens would hardly be seen. Photos are slow, and links lead
-// nowhere.
+// Leaving is rarer than going on, or the later screens would hardly be seen. Pictures are slow, and links
+// lead nowhere.
 double Appeal(const Target& target) {
   static const std::map<std::string, double> kAppeals = {
-      {"NextButton", 3},     {"PrevButton", 0.4},    {"HomeButton", 0.03},    {"ScreenShot/HomeButton", 0.3},
-      {"PhotoButton", 0.15}, {"ContestButton", 0.5}, {"SettingsButton", 0.3}, {"PrivacyLink", 0.2},
-      {"TermsLink", 0.2},    {"Backdrop", 0.2}};
+      {"NextButton", 3},    {"PrevButton", 0.4},     {"HomeButton", 0.03},   {"ScreenShot/HomeButton", 0.3},
+      {"PhotoButton", 0.1}, {"SendDollButton", 0.4}, {"ContestButton", 0.5}, {"SettingsButton", 0.3},
+      {"PrivacyLink", 0.2}, {"TermsLink", 0.2},      {"Backdrop", 0.2}};
   for (const std::string& name : {NameOf(target), target.name}) {
     if (kAppeals.contains(name)) return kAppeals.at(name);
   }
