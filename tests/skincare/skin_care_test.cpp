@@ -6,6 +6,7 @@
 #include "engine/draw/screen.h"
 #include "skincare/blemishes/mask.h"
 #include "skincare/skin_care_settings.h"
+#include "skincare/tools/cucumber.h"
 #include "skincare/tools/slot_on_table.h"
 #include "skincare/tools/tweezers.h"
 #include "support/mainmenu_moves.h"
@@ -176,7 +177,10 @@ TEST_F(SkinCare, CucumbersTakeTheNearerEyeAndKeepBothShutUntilHealed) {
   }
   PickUp(*this, "Cucumber");
   Aim(*this, EyePosition(*this, true));
+  // Held by its edge, the slice hangs nearer to the taken eye.
+  The<CucumberActive>().node().SetPosition(EyePosition(*this, false));
   PutDown(*this);
+  EXPECT_TRUE(IsShown("LeftEye/Cucumber"));
   Wait(3.2);
   EXPECT_FALSE(AreEyesClosed());
   EXPECT_FALSE(IsShown("Face/Cucumber"));

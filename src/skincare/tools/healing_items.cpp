@@ -24,8 +24,12 @@ float Distance(const Node& a, const Node& b) {
 void HealingBadCircle::FindParent() {
   const auto left = EventBus::Query(&IBadCircle::LeftPoint);
   const auto right = EventBus::Query(&IBadCircle::RightPoint);
-  const auto point =
-      Distance(node(), left->Transform()) < Distance(node(), right->Transform()) ? left : right;
+  // The finger can be over the free eye while the slice beside it is nearer to the taken one.
+  const std::vector<SidesEnum> freeSides = EventBus::Query(&IBadCircle::FreeSides);
+  const bool isLeft = freeSides.size() == 1
+                          ? freeSides.front() == SidesEnum::LeftSide
+                          : Distance(node(), left->Transform()) < Distance(node(), right->Transform());
+  const auto point = isLeft ? left : right;
   node().SetParent(&point->Transform(), Keep::World);
   EventBus::RaiseEvent<IBadCircle>([&](IBadCircle& circle) { circle.RemoveFromPointList(point); });
   MoveToZeroPos();

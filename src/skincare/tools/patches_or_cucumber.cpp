@@ -26,8 +26,8 @@ void PatchesOrCucumberActive::OnEndDrag(ToolsMoverData data, Ref<FaceCareToolOnT
 }
 
 void PatchesOrCucumberActive::FightAgainst(Vec2) {
-  if (_draggingNow) return;
-  if (_placed.size() >= 2) throw ArgumentError();
+  // The other tool's healing can free the eyes while this one's pair still lies on them.
+  if (_draggingNow || _placed.size() >= 2) return;
   _onPos = true;
   const Ref<HealingBadCircle> item = EntityCreator::CreateEntity(healingBadCircle);
   item->node().SetPosition(node().Position());
