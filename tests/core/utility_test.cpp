@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/logging/debug_log.h"
 #include "core/logging/performance_logger.h"
 #include "core/settings/application_settings_provider.h"
@@ -59,14 +61,26 @@ TEST_F(UtilityTest, UnixTimesBecomeDatesWithinTheRange) {
 }
 
 TEST_F(UtilityTest, DatesAreReadInTheUsualFormsAndNoOthers) {
-  for (const char* text :
-       {"2024-02-29 07:05:00", "2024-2-29T7:05", "29.02.2024 07:05", " 02/29/2024 07:05:00 "}) {
+  for (const char* text : {"2024-02-29 07:05:00", "2024-2-29T7:05", "2024-02-29T07:05:00.250",
+                           "29.02.2024 07:05", " 02/29/2024 07:05:00 "}) {
     EXPECT_EQ(DateTime::Parse(text).value_or(DateTime()).ToString(), "2024-02-29 07:05:00") << text;
   }
-  for (const char* text : {"", "soon", "2023-02-29", "2024-257-01", "0000-01-01", "2024-01-01 24:00",
-                           "2024-01-01 7", "2024-01-01-", "99999999999-01-01"}) {
+  for (const char* text :
+       {"", "soon", "2023-02-29", "2024-257-01", "0000-01-01", "2024-01-01 24:00", "2024-01-01 7",
+        "2024-01-01-", "2024-01-01T07:05+", "2024-01-01T07:05Z1:00", "99999999999-01-01"}) {
     EXPECT_FALSE(DateTime::Parse(text)) << text;
   }
+}
+
+TEST_F(UtilityTest, ADateWithAZoneIsReadAsLocalTime) {
+  const DateTime utc = DateTime::UtcNow();
+  const std::string local =
+      utc.AddSeconds(std::round(DateTime::LocalNow().SecondsSince(utc) / 60) * 60).ToString();
+  for (const auto& [zone, hoursAhead] : {std::pair{"Z", 0.0}, {".5+02:00", 2.0}, {" -05:30", -5.5}}) {
+    const std::string text = utc.AddSeconds(hoursAhead * 3600).ToString() + zone;
+    EXPECT_EQ(DateTime::Parse(text).value_or(DateTime()).ToString(), local) << text;
+  }
+  EXPECT_TRUE(DateTime::Parse("9999-12-31T23:59:59-12:00"));
 }
 
 struct Quiet {

@@ -1,6 +1,7 @@
 #include "core/utility/date_time.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -45,12 +46,30 @@ std::optional<chrono::sys_days> ParseDay(std::string_view text) {
 }
 
 std::optional<chrono::seconds> ParseTimeOfDay(std::string_view text) {
+  // A fraction of a second is dropped.
+  if (const std::size_t last = text.find_last_not_of("0123456789"); last != text.npos && text[last] == '.')
+    text = text.substr(0, last);
   auto parts = Numbers(text, ':');
   if (!parts || parts->size() < 2 || parts->size() > 3) return std::nullopt;
   parts->resize(3);
   const auto [hour, minute, second] = std::tie((*parts)[0], (*parts)[1], (*parts)[2]);
   if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
   return chrono::hours(hour) + chrono::minutes(minute) + chrono::seconds(second);
+}
+
+// "Z", "+02:00" or "-05:30": how far a zone is ahead of UTC.
+std::optional<chrono::seconds> ParseZone(std::string_view text) {
+  if (text == "Z") return chrono::seconds(0);
+  const std::optional<chrono::seconds> distance = ParseTimeOfDay(text.substr(1));
+  if (!distance || text.front() == 'Z') return std::nullopt;
+  return text.front() == '-' ? -*distance : *distance;
+}
+
+// How many seconds the device's clock is ahead of UTC at that moment.
+long LocalOffset(std::time_t moment) {
+  std::tm local{};
+  localtime_r(&moment, &local);
+  return local.tm_gmtoff;
 }
 
 }  // namespace
@@ -66,20 +85,27 @@ DateTime DateTime::UtcNow() { return FromMillis(static_cast<double>(Clock::UnixM
 
 DateTime DateTime::LocalNow() {
   const DateTime utc = UtcNow();
-  const std::time_t seconds = utc._millis / 1000;
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  return utc.AddSeconds(static_cast<double>(local.tm_gmtoff));
+  return utc.AddSeconds(static_cast<double>(LocalOffset(utc._millis / 1000)));
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
   text = Trim(text);
   const std::size_t gap = text.find_first_of(" T");
   const auto day = ParseDay(text.substr(0, gap));
-  const auto time =
-      gap == std::string_view::npos ? chrono::seconds(0) : ParseTimeOfDay(Trim(text.substr(gap + 1)));
+  const std::string_view clock = gap == text.npos ? "0:00" : text.substr(gap + 1);
+  const std::size_t zoneMark = clock.find_first_of("Z+-");
+  const auto time = ParseTimeOfDay(Trim(clock.substr(0, zoneMark)));
   if (!day || !time) return std::nullopt;
-  return FromMillis(static_cast<double>((*day + *time).time_since_epoch().count()) * 1000);
+
+  std::int64_t seconds = (*day + *time).time_since_epoch().count();
+  if (zoneMark != clock.npos) {
+    const auto zone = ParseZone(clock.substr(zoneMark));
+    if (!zone) return std::nullopt;
+    seconds -= zone->count();
+    seconds += LocalOffset(seconds);
+  }
+  // A zone can push the first and the last day out of the range.
+  return FromMillis(static_cast<double>(std::clamp(seconds * 1000, kMinMillis, kMaxMillis)));
 }
 
 std::string DateTime::ToString() const {

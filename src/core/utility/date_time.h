@@ -20,8 +20,8 @@ class DateTime {
   static DateTime FromMillis(double millis);
   static DateTime UtcNow();
   static DateTime LocalNow();
-  // "2025-03-09", with or without " 14:05" or " 14:05:30" ("T" may replace the blank). The date may also be
-  // written "2025/03/09", "09.03.2025" or "03/09/2025". The locale plays no part.
+  // "2025-03-09" (or "2025/03/09", "09.03.2025", "03/09/2025"), then maybe a blank or "T" and "14:05" or
+  // "14:05:30.5". One that ends in a zone, "Z" or "+02:00", becomes local time. The locale plays no part.
   static std::optional<DateTime> Parse(std::string_view text);
 
   std::int64_t Millis() const { return _millis; }
