@@ -1,4 +1,5 @@
 #include "core/saved/local_path_storage.h"
+#include "contest/photo/photo_album.h"
 #include "core/settings/deployment_settings.h"
 #include "engine/base/errors.h"
 #include "support/device_test.h"
@@ -65,6 +66,16 @@ TEST_F(LocalPathStorageTest, NoAddressNamesThePlayersOwnFiles) {
     EXPECT_THROW(LocalPathStorage::GetContestImageCashLocationFromUrl(kPictures + name), ArgumentError);
     EXPECT_THROW(LocalPathStorage::GetCacheLocationFromUrl("http://host/" + name), ArgumentError);
   }
+}
+
+TEST_F(LocalPathStorageTest, NoPictureReplacesAPhoto) {
+  const DateTime now = DateTime::LocalNow();
+  for (const std::string& name :
+       {PhotoFileName("Mira", now), "gallery/album/" + PhotoFileName("Mira", now, 2)}) {
+    EXPECT_THROW(LocalPathStorage::GetContestImageCashLocationFromUrl(kPictures + name), ArgumentError)
+        << name;
+  }
+  EXPECT_NO_THROW(LocalPathStorage::GetContestImageCashLocationFromUrl(kPictures + "2026-03-04_120000.jpg"));
 }
 
 TEST_F(LocalPathStorageTest, ShortAndForeignAddressesAreRefused) {

@@ -1,5 +1,6 @@
 #include "core/saved/local_path_storage.h"
 
+#include <fnmatch.h>
 #include <algorithm>
 
 #include "core/platform/market_settings.h"
@@ -41,9 +42,12 @@ bool IsStateFile(const std::string& name) {
   });
 }
 
+bool IsPhoto(const std::string& name) { return fnmatch(StateFiles::kPhotos, ToLower(name).c_str(), 0) == 0; }
+
 std::string InDataFolder(const std::string& path, const std::string& url) {
   const std::vector<std::string> pieces = PiecesInside(path, url);
-  if (IsStateFile(pieces.front())) Refuse(url, "names one of the player's own files");
+  if (IsStateFile(pieces.front()) || IsPhoto(pieces.back()))
+    Refuse(url, "names one of the player's own files");
   return JoinPath(device::DataFolder(), LocalPathStorage::CombinePath(pieces));
 }
 

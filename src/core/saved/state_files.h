@@ -28,6 +28,9 @@ inline constexpr std::array<std::string_view, 8> kAll = {kDownloadRegistry,
                                                          device::kDeviceIdFileName,
                                                          device::NotificationCenter::kFileName};
 
+// Nor under the name of a photo, in any folder, since the gallery may lie in the data folder too.
+inline constexpr char kPhotos[] = "* ????[-]??[-]?? ??????*.jpg";
+
 }  // namespace StateFiles
 
 }  // namespace ribbon
