@@ -70,6 +70,17 @@ TEST_F(Downloads, TheOldVersionServesWhileItsUpdateFails) {
   EXPECT_THAT(Registered(), Contains("annadressup 1"));
 }
 
+TEST_F(Downloads, ADownloadedDollComesBackInHerOldVersionWhenHerUpdateIsGivenUp) {
+  ListDoll("anna", "1");
+  Play();
+  ListDoll("anna", "2");
+  server.SetFault("/bundles/", Fault::Fail);
+  Play();
+  StepSeconds(60);
+  EXPECT_THAT(menu->events, ElementsAre("placeholder anna", "swap anna"));
+  EXPECT_EQ(Open("anna"), "anna 1");
+}
+
 TEST_F(Downloads, AFailingDollIsGivenUpAndThoseBehindHerAreStillSwappedInOrder) {
   for (const char* name : {"anna", "bea", "cleo"}) ListDoll(name);
   server.SetFault("/bundles/dollsskinningcare/anna", Fault::Fail);

@@ -123,9 +123,11 @@ Task<bool> DollAssetsLoader::LoadWithRetries(BundleInfo key) {
 
 Task<bool> DollAssetsLoader::DownloadDollsPartOrBackgrounds(std::vector<BundleInfo> keys) {
   for (const BundleInfo& key : keys) {
-    if (!co_await LoadWithRetries(key)) co_return false;
+    if (!co_await LoadWithRetries(key)) break;
   }
-  co_return true;
+  // When an update fails, the earlier version serves.
+  co_return std::ranges::all_of(
+      keys, [this](const BundleInfo& key) { return _cashedItems.HasAnyVersion(key.name); });
 }
 
 Task<> DollAssetsLoader::DownloadMissingDollsFromServer() {

@@ -48,6 +48,7 @@ class DollAssetsLoader : public IDollLoader {
   std::vector<AdditionalBundleDoll> ItemsOf(const DollResources& doll, const AdditionalItemsConfig& items);
   Task<bool> LoadByKey(BundleInfo key);
   Task<bool> LoadWithRetries(BundleInfo key);
+  // Whether the doll can be played afterwards.
   Task<bool> DownloadDollsPartOrBackgrounds(std::vector<BundleInfo> keys);
   Task<> SwapPlaceholder(std::string dollName);
 
