@@ -35,6 +35,8 @@ Game::Game(GameOptions options)
 
 void Game::LoadScene() {
   device::ConsentStandIn::Current().settings = Deployment().consentStandIn;
+  // Contests need a server.
+  if (_isTestScene) Deployment().enableContest = false;
   const char* name = _isTestScene ? "test_scene" : "scene";
   const auto scene = Resources().Load<Template>(name);
   if (!scene) throw IoError(Resources().PlaceOf(name) + " is missing");

@@ -64,10 +64,12 @@ void DownloadManager::OnSuccessDownload() {
       [](IPopUpManager& windows) { windows.OnClosePopUp(PopUpName::FailConnection); });
 }
 
+void DownloadManager::DeclareFields(Fields& fields) { fields("downloadsContent", downloadsContent); }
+
 void DownloadManager::Awake() {
   const bool enableContest = Deployment().enableContest;
   CreateLoaders(enableContest);
-  LoadContent(enableContest).Forget();
+  if (downloadsContent) LoadContent(enableContest).Forget();
 }
 
 void DownloadManager::CreateLoaders(bool enableContest) {

@@ -56,6 +56,8 @@ class DownloadManager : public AbstractMonoSingleton<DownloadManager> {
   // Uploads a PNG file's bytes. Gives the server's answer, which is empty after a failure.
   static Task<std::string> SendDoll(std::string imageInfo);
 
+  void DeclareFields(Fields& fields) override;
+
  protected:
   void Awake() override;
 
@@ -74,6 +76,9 @@ class DownloadManager : public AbstractMonoSingleton<DownloadManager> {
   Task<> PlaceDoll(DollResources doll);
   Task<> CheckPetsToDownload();
   Task<> MakeFirstContestRequests();
+
+  // Without it nothing is requested, and the loaders find only what ships with the game.
+  bool downloadsContent = true;
 
   bool _isInitialDownload = false;
   bool _allDollsChecked = false;

@@ -101,6 +101,29 @@ TEST_F(Pages, TheInstantResetRestoresHerTapArea) {
   ExpectTapArea(wholeDoll);
 }
 
+TEST_F(Pages, AZoomOutCutShortLeavesHerOnThePhotoScreenAndSheComesBack) {
+  Open();
+  TapThumbnail(*this, 1);
+  const Rect wholeDoll = TapArea();
+  const Vec3 petPlace = CurrentPet()->node().Position();
+  GoToCategory(*this, Category::neckl);
+  TurnPage();
+  Wait(0.2);
+  const float closeUp = ZoomScale();
+  WaitUntil("the zoom-out", [&] { return ZoomScale() < closeUp - 0.1f; });
+  TurnPage();
+  Wait(1);
+  ASSERT_EQ(ShownScreen(), SceneNames::ScreenShot);
+  EXPECT_FALSE(Doll().node().IsWithin(*The<ZoomController>().node().Parent()));
+
+  Tap("PrevButton");
+  Wait(0.6);
+  ExpectTapArea(wholeDoll);
+  EXPECT_LT(glm::length(CurrentPet()->node().Position() - petPlace), 0.01f);
+  EXPECT_EQ(Animation(), "idle");
+  EXPECT_THAT(Buttons(), ElementsAre(Category::bag, Category::gloves));
+}
+
 TEST_F(Pages, TheWayHomeEndsEverythingThatIsUnderWay) {
   Open();
   const Rect wholeDoll = TapArea();
