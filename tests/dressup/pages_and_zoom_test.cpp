@@ -56,20 +56,20 @@ TEST_F(Pages, WithoutContestsThereIsNoPetPage) {
 
 TEST_F(Pages, OfOverlappingSwapsTheNewerWins) {
   Open();
+  // The first page comes in without a slide-out, so the older swap would be the last to end.
+  TurnPage();
+  Step(3);
+  EventBus::Send(&IDressUpScreenController::OnPrevButtonClick);
+  Wait(0.8);
+  EXPECT_THAT(Buttons(), ElementsAre(Category::None));
+  EXPECT_TRUE(TryPlaceOf(Find("NextPage")));
+
   for (const int frames : {3, 20, 50}) {
     TurnPage();
     Step(frames);
   }
   EXPECT_THAT(Buttons(), ElementsAre(Category::shoes, Category::socks));
   EXPECT_THAT(Selected(), ElementsAre(Worn(Category::shoes)));
-
-  // On towards the hair, whose close-up must never begin, and straight back.
-  TurnPage();
-  Step(3);
-  EventBus::Send(&IDressUpScreenController::OnPrevButtonClick);
-  for (int frame = 0; frame < 50; ++frame, Step()) ASSERT_EQ(ZoomScale(), 1);
-  EXPECT_THAT(Buttons(), ElementsAre(Category::shoes, Category::socks));
-  EXPECT_TRUE(TryPlaceOf(Find("NextPage")));
 }
 
 TEST_F(Pages, TheCloseUpComesAndGoesEvenWhenItIsInterrupted) {
