@@ -24,12 +24,20 @@ using Words = std::vector<std::string>;
 class Program : public Test {
  protected:
   // Its home, temporary and working folder is `home`, and it has no display but the given driver's.
-  Process Start(const Words& arguments, const std::string& videoDriver, int outputDescriptor = STDERR_FILENO) {
-    Words command = {"env", "-i", "-C", home.Path(), "HOME=" + home.Path(), "TMPDIR=" + home.Path(), "SDL_AUDIODRIVER=dummy"};
+  Process Start(const Words& arguments, const std::string& videoDriver,
+                int outputDescriptor = STDERR_FILENO) {
+    Words command = {"env",
+                     "-i",
+                     "-C",
+                     home.Path(),
+                     "HOME=" + home.Path(),
+                     "TMPDIR=" + home.Path(),
+                     "SDL_AUDIODRIVER=dummy"};
     // The graphics driver's own cache is not the game's doing.
     command.push_back("MESA_SHADER_CACHE_DISABLE=true");
     if (!videoDriver.empty()) command.push_back("SDL_VIDEODRIVER=" + videoDriver);
-    command.insert(command.end(), {device::ProgramFolder() + "/ribbonroom", "--data-dir", folder.PathOf("data")});
+    command.insert(command.end(),
+                   {device::ProgramFolder() + "/ribbonroom", "--data-dir", folder.PathOf("data")});
     command.insert(command.end(), arguments.begin(), arguments.end());
     return Process(command, folder.PathOf("output"), outputDescriptor);
   }
@@ -43,7 +51,8 @@ class Program : public Test {
 
   Words LeftAtHome() const {
     Words paths;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(home.Path())) paths.push_back(file.path());
+    for (const auto& file : std::filesystem::recursive_directory_iterator(home.Path()))
+      paths.push_back(file.path());
     return paths;
   }
 
@@ -76,15 +85,19 @@ TEST_F(Program, WhatKeepsItFromStartingIsSaidInOneLine) {
 
 TEST_F(Program, HelpNeedsNoDisplayAndWritesNothing) {
   EXPECT_EQ(Start({"--help"}, "", STDOUT_FILENO).Join(), 0);
-  EXPECT_THAT(Output(), AllOf(HasSubstr("--data-dir"), HasSubstr("--config"), HasSubstr("--size"), HasSubstr("--test-scene")));
+  EXPECT_THAT(Output(), AllOf(HasSubstr("--data-dir"), HasSubstr("--config"), HasSubstr("--size"),
+                              HasSubstr("--test-scene")));
   EXPECT_FALSE(std::filesystem::exists(folder.PathOf("data")));
   EXPECT_THAT(LeftAtHome(), IsEmpty());
 }
 
 TEST_F(Program, WithADataFolderItWritesNowhereElse) {
   const support::TestServer server;
-  Process game = Start({"--size", "180x320", "--config", SettingsFile("server.json", server.SettingsOverrides())}, "offscreen");
-  ASSERT_TRUE(support::Eventually([&] { return FileExists(folder.PathOf("data/cashedItems.json")); })) << Output();
+  Process game =
+      Start({"--size", "180x320", "--config", SettingsFile("server.json", server.SettingsOverrides())},
+            "offscreen");
+  ASSERT_TRUE(support::Eventually([&] { return FileExists(folder.PathOf("data/cashedItems.json")); }))
+      << Output();
   EXPECT_EQ(game.Stop(), 0) << Output();
   EXPECT_TRUE(FileExists(folder.PathOf("data/preferences.json")));
   EXPECT_THAT(LeftAtHome(), IsEmpty());

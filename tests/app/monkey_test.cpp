@@ -7,7 +7,8 @@ namespace {
 using Monkey = ::testing::TestWithParam<int>;
 
 TEST_P(Monkey, BreaksNothing) {
-  const support::MonkeyReport report = support::RunMonkey({.seed = std::uint64_t(GetParam()), .actions = 1000});
+  const support::MonkeyReport report =
+      support::RunMonkey({.seed = std::uint64_t(GetParam()), .actions = 1000});
   EXPECT_THAT(report.failures, ::testing::IsEmpty());
   // A monkey that never got past the menu would prove little.
   EXPECT_THAT(report.aims, ::testing::Contains(::testing::Key(::testing::StartsWith("DressUp/"))));

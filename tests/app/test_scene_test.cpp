@@ -1,6 +1,7 @@
 #include "core/events/dressup_events.h"
 #include "engine/draw/sprite_renderer.h"
 #include "navigation/screens/shown_screen.h"
+#include "support/contest_moves.h"
 #include "support/dressup_moves.h"
 #include "support/playing.h"
 #include "support/skincare_moves.h"
@@ -28,6 +29,8 @@ TEST_F(TestScene, PlaysOneDollFromSkinCareToThePhotoScreenWithoutAServer) {
   EXPECT_TRUE(EventBus::Query(&IDollDressedUp::GetActiveItem, Category::bag));
 
   SkipToPhoto(*this);
+  TakePhoto(*this);
+  EXPECT_THAT(Photos(*this), ::testing::SizeIs(1));
   EXPECT_THAT(Server().Requests(), ::testing::IsEmpty());
 }
 

@@ -50,7 +50,8 @@ TEST_F(Lifetime, AnObjectEndsAmidATaskATweenATransferAndADrag) {
   support::TestServer server;
   server.SetFault("/", support::Fault::Stall);
   Template::Parse(R"({"components": {"Camera": {}, "PhysicsRaycaster": {}}})")->Instantiate(nullptr);
-  const Ref<Node> node = &Template::Parse(R"({"components": {"BoxCollider2D": {"size": [9, 9]}}})")->Instantiate(nullptr);
+  const Ref<Node> node =
+      &Template::Parse(R"({"components": {"BoxCollider2D": {"size": [9, 9]}}})")->Instantiate(nullptr);
   std::vector<std::string> heard;
   Busy& busy = node->AddComponent<Busy>();
   busy.heard = &heard;

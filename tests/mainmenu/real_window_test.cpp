@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
-
 #include "device/desktop.h"
 #include "device/preferences.h"
 #include "engine/base/files.h"

@@ -20,7 +20,8 @@ Process::Process(std::vector<std::string> command, const std::string& outputFile
   arguments.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, outputDescriptor, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, outputDescriptor, outputFile.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
   const int error = posix_spawnp(&_id, arguments[0], &actions, nullptr, arguments.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (error) throw engine::IoError("cannot start " + command[0]);
