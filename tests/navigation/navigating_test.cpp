@@ -2,6 +2,7 @@
 #include "navigation/input/drag_handler.h"
 #include "navigation/screens/shown_screen.h"
 #include "navigation/top_buttons/next_prev_button.h"
+#include "support/dressup_moves.h"
 #include "support/mainmenu_moves.h"
 #include "support/playing.h"
 #include "support/skincare_moves.h"
@@ -100,6 +101,16 @@ TEST_F(Navigating, LeavingThePhotoScreenWithoutAPhotoNeedsAYes) {
     EXPECT_EQ(ShownScreen(), SceneNames::ScreenShot) << refusal;
   }
   GoHome(*this);
+}
+
+TEST_F(Navigating, AStepJustAfterHomeDoesNotLeaveItsQuestionBehind) {
+  SkipToDressUp(*this);
+  SkipToPhoto(*this);
+  TapAt(PlaceOf(Find("HomeButton")), 0.02);
+  TapAt(PlaceOf(Find("PrevButton")), 1);
+  ASSERT_EQ(ShownScreen(), SceneNames::ScreenShot);
+  Tap("start_over/Yes");
+  WaitForHome(*this);
 }
 
 TEST_F(Navigating, AChangeOfScreenOrTheLossOfItsHandlerEndsADrag) {

@@ -10,7 +10,7 @@ namespace ribbon {
 
 void HomeButton::OnClick() {
   // The second tap of a double tap acts while the first is on its way home, or when it has arrived.
-  if (_leaving.IsRunning() || ShownScreen() == SceneNames::MainMenu) return;
+  if (IsLeaving() || ShownScreen() == SceneNames::MainMenu) return;
   _leaving = Routine(Leave());
 }
 

@@ -12,6 +12,8 @@ class HomeButton final : public CustomButton, public IEntityDependedOnResolution
   // The screen that the button sits on.
   SceneNames SceneName() const { return _sceneName; }
   void SetSceneName(SceneNames sceneName) { _sceneName = sceneName; }
+  // From the tap until the player has declined or is home.
+  bool IsLeaving() const { return _leaving.IsRunning(); }
   // Shows or hides only the picture.
   void EnableDisable(bool isEnable);
 

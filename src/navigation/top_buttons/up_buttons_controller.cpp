@@ -51,8 +51,9 @@ Task<> UpButtonsController::StepForwardAndSettle() {
 void UpButtonsController::OnPrevButtonClick() { Step(&IDressUpScreenController::OnPrevButtonClick); }
 
 void UpButtonsController::Step(void (IDressUpScreenController::*step)()) {
-  // A press that was still animating when the player went home.
-  if (ShownScreen() == SceneNames::MainMenu) return;
+  // A press that was still animating when the player went home. It must not switch screens under the
+  // question or the ad that the home button waits for.
+  if (homeButton->IsLeaving() || ShownScreen() == SceneNames::MainMenu) return;
   EventBus::Send(step);
   CheckEnableDisableByScreenIndex(EventBus::Query(&IDressUpScreenController::CurrentIndex),
                                   EventBus::Query(&IDressUpScreenController::MaxIndex));
