@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <ctime>
+
 #include "core/events/localization_events.h"
 #include "core/localization/languages.h"
 #include "core/platform/market_settings.h"
@@ -15,6 +18,22 @@ using namespace testing;
 using Texts = std::vector<std::string>;
 
 constexpr double kDay = 86400;
+
+class TimeZone {
+ public:
+  explicit TimeZone(const char* rule) {
+    if (const char* before = std::getenv("TZ")) _before = before;
+    setenv("TZ", rule, 1);
+    tzset();
+  }
+  ~TimeZone() {
+    _before ? setenv("TZ", _before->c_str(), 1) : unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> _before;
+};
 
 class Notifications : public support::Playing {
  protected:
@@ -75,6 +94,17 @@ TEST_F(Notifications, RemindersStayAheadOfPlayAndADatedOneIsSentOnlyOnce) {
     EXPECT_NEAR(SecondsTo("notification.comeBack3"), 3 * kDay, 60);
     EXPECT_NEAR(SecondsTo("notification.comeBack5"), 5 * kDay, 60);
   }
+}
+
+TEST_F(Notifications, ADatedOneKeepsItsLocalHourInSummerAndInWinter) {
+  const TimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+  Start();
+  Serve({{"2099-01-15 12:00", "winter"}, {"2099-07-15 12:00", "summer"}}, {"winter", "summer"});
+  Texts utcTimes;
+  for (const auto& sent : AtTheSystem())
+    utcTimes.push_back(
+        DateTime::FromMillis(static_cast<double>(sent.notification.fireUnixMillis)).ToString());
+  EXPECT_THAT(utcTimes, ElementsAre("2099-01-15 11:00:00", "2099-07-15 10:00:00"));
 }
 
 TEST_F(Notifications, EveryLanguageHasItsOwnTexts) {

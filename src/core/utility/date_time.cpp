@@ -88,6 +88,13 @@ DateTime DateTime::LocalNow() {
   return utc.AddSeconds(static_cast<double>(LocalOffset(utc._millis / 1000)));
 }
 
+DateTime DateTime::LocalToUtc() const {
+  // The offset belongs to the moment that is sought, so a first guess finds that moment.
+  const std::int64_t local = _millis / 1000;
+  const std::int64_t offset = LocalOffset(local - LocalOffset(local));
+  return FromMillis(static_cast<double>(std::clamp(_millis - offset * 1000, kMinMillis, kMaxMillis)));
+}
+
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
   text = Trim(text);
   const std::size_t gap = text.find_first_of(" T");

@@ -31,6 +31,8 @@ class DateTime {
   double SecondsSince(DateTime earlier) const {
     return static_cast<double>(_millis - earlier._millis) / 1000;
   }
+  // What UTC reads when the device's clock reads this.
+  DateTime LocalToUtc() const;
   // "2025-03-09 14:05:30".
   std::string ToString() const;
 

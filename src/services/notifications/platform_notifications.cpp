@@ -30,7 +30,8 @@ void AndroidNotificationsManager::RequestAuthorization() {
 }
 
 int AndroidNotificationsManager::SendNotification(const ScheduledNotification& entry) {
-  return SendNotification(entry.key, entry.date.SecondsSince(DateTime::LocalNow()));
+  // The clocks may go forward or back before that day.
+  return SendNotification(entry.key, entry.date.LocalToUtc().SecondsSince(DateTime::UtcNow()));
 }
 
 int AndroidNotificationsManager::SendNotification(const std::string& key, double seconds) {
