@@ -1,9 +1,8 @@
 #include "engine/engine.h"
 
-#include <malloc.h>
-
 #include "engine/assets/bundle.h"
 #include "engine/base/errors.h"
+#include "engine/base/heap.h"
 #include "engine/base/random.h"
 #include "engine/base/run_state.h"
 #include "engine/components.h"
@@ -21,20 +20,10 @@ namespace {
 
 void RunTasks(Phase phase) { RunState<detail::Scheduler>().Run(phase); }
 
-// Pictures come and go in blocks of megabytes. Left to itself, the allocator hands each back to the system,
-// and taking fresh pages again costs more than decoding into them.
-void ReuseLargeBlocks() {
-#ifdef __GLIBC__
-  mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  mallopt(M_TRIM_THRESHOLD, 128 << 20);
-#endif
-}
-
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) {
-  ReuseLargeBlocks();
+  KeepFreedMemory();
   if (options.randomSeed) Random::Seed(*options.randomSeed);
   Clock::SetCalendar(options.calendarUnixMillis);
   RegisterEngineComponents();

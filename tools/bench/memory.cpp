@@ -23,7 +23,12 @@ void Visit(BenchPlayer& player, std::string_view doll) {
   SkipToPhoto(player);
   player.Watch(2);
   GoHome(player);
-  player.Watch(60);
+  player.Watch(2);
+}
+
+double MemoryAtRest(BenchPlayer& player) {
+  player.Watch(120);
+  return ResidentMegabytes();
 }
 
 }  // namespace
@@ -39,14 +44,15 @@ double PeakMemory(const Setup& setup) {
 double MemoryGrowth(const Setup& setup) {
   BenchPlayer player(setup, kSmallScreen);
   player.StartWithAllDolls();
-  double afterTen = 0;
+  Samples everyTenth;
   for (int visit = 1; visit <= 100; ++visit) {
     Visit(player, kDolls[visit % std::size(kDolls)]);
-    if (visit == 10) afterTen = ResidentMegabytes();
-    if (visit % 10 == 0) setup.Explain(fmt::format("{:.1f} MB after {} visits", ResidentMegabytes(), visit));
+    if (visit % 10 != 0) continue;
+    everyTenth.push_back(MemoryAtRest(player));
+    setup.Explain(fmt::format("{:.1f} MB after {} visits", everyTenth.back(), visit));
   }
   player.ThrowIfErrors();
-  return ResidentMegabytes() - afterTen;
+  return everyTenth.back() - everyTenth.front();
 }
 
 }  // namespace bench

@@ -15,20 +15,24 @@ struct Workers {
 
 }  // namespace
 
-Reductions Reduce(Pixmap picture, int halvings) {
+Reductions Reduce(Pixmap picture, int first, int last) {
   picture.Premultiply();
-  Reductions copies;
-  copies.push_back(std::move(picture));
-  for (int i = 0; i < halvings; ++i) copies.push_back(copies.back().Halved());
+  Reductions copies(last + 1);
+  copies[0] = std::move(picture);
+  for (int i = 1; i <= last; ++i) {
+    copies[i] = copies[i - 1].Halved();
+    if (i <= first) copies[i - 1] = Pixmap();
+  }
   return copies;
 }
 
 bool Decoding::CanStart() { return RunState<Workers>().token.use_count() <= kMostAtWork; }
 
-Decoding::Decoding(std::string_view file, std::string source, int halvings)
-    : _result(std::async(
+Decoding::Decoding(std::string_view file, std::string source, int first, int last)
+    : _first(first),
+      _result(std::async(
           std::launch::async,
-          [=](std::shared_ptr<int>) { return Reduce(DecodePicture(file, source), halvings); },
+          [=](std::shared_ptr<int>) { return Reduce(DecodePicture(file, source), first, last); },
           RunState<Workers>().token)) {}
 
 bool Decoding::IsDone() const {

@@ -9,9 +9,10 @@
 
 namespace engine {
 
-// A picture as the graphics card wants it: premultiplied, and then halved again and again.
+// A picture as the graphics card wants it: premultiplied, and then halved again and again. The copies
+// before the `first` are left empty.
 using Reductions = std::vector<Pixmap>;
-Reductions Reduce(Pixmap picture, int halvings);
+Reductions Reduce(Pixmap picture, int first, int last);
 
 // A PNG file on its way to `Reductions`, on a thread of its own that touches nothing but the file's bytes.
 // These must outlive it: its end waits for the thread.
@@ -19,13 +20,15 @@ class Decoding {
  public:
   // Each one holds megabytes, so only a few may be at work.
   static bool CanStart();
-  Decoding(std::string_view file, std::string source, int halvings);
+  Decoding(std::string_view file, std::string source, int first, int last);
 
+  int First() const { return _first; }
   bool IsDone() const;
   // Waits for it, once. Throws `FormatError`.
   Reductions Take() { return _result.get(); }
 
  private:
+  int _first;
   std::future<Reductions> _result;
 };
 

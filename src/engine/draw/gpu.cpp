@@ -4,16 +4,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/errors.h"
+#include "engine/base/heap.h"
 #include "engine/base/run_state.h"
 #include "engine/draw/screen.h"
 
 namespace engine {
 namespace {
 
-constexpr int kHoldFrames = 45;
-constexpr std::size_t kMaxHeldPixels = 6 << 20;
+// The room for textures, since a larger screen draws from larger copies. One frame's need may exceed it.
+constexpr std::int64_t kRoomInScreens = 22;
+constexpr int kQuietFrames = 45;
+
+std::int64_t PixelCount(Vec2i size) { return std::int64_t{size.x} * size.y; }
 
 struct CurrentGpu {
   std::shared_ptr<Gpu> gpu;
@@ -95,25 +100,33 @@ Pixmap Gpu::ReadPixels(const PixelRect& area) const {
 
 void Gpu::Present() {
   SDL_RenderPresent(_renderer);
-  if (!_held.empty() && ++_framesHeld > kHoldFrames) _held.clear();
+  ++_frame;
+  if (_quietFrames && ++*_quietFrames == kQuietFrames) {
+    _quietFrames.reset();
+    ReturnFreedMemory();
+  }
 }
 
-void Gpu::HoldBriefly(std::shared_ptr<std::vector<Pixmap>> pixels) {
-  _held.push_back(std::move(pixels));
-  _framesHeld = 0;
-  std::size_t total = 0;
-  for (const auto& held : _held) total += held->front().pixels.size();
-  for (; total > kMaxHeldPixels; _held.pop_front()) total -= _held.front()->front().pixels.size();
+void Gpu::MakeRoomFor(Vec2i size) {
+  if (_quietFrames) _quietFrames = 0;
+  std::int64_t excess = PixelCount(size) - kRoomInScreens * PixelCount(ScreenArea().Size());
+  for (const GpuTexture* texture : _textures) excess += PixelCount(texture->Size());
+  while (excess > 0 && !_textures.empty()) {
+    GpuTexture* stalest = std::ranges::min(_textures, {}, &GpuTexture::_lastNeeded);
+    if (stalest->_lastNeeded >= _frame - 1) break;
+    excess -= PixelCount(stalest->Size());
+    stalest->Release();
+  }
 }
 
-GpuTexture::GpuTexture(Vec2i size, int access)
-    : _gpu(Gpu::Current()),
-      _texture(
-          SDL_CreateTexture(Gpu::Current()->SdlRenderer(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y)),
-      _size(size),
-      _coverage(size) {
+GpuTexture::GpuTexture(Vec2i size, int access) : _gpu(Gpu::Current()), _size(size), _coverage(size) {
+  Gpu& gpu = *Gpu::Current();
+  gpu.MakeRoomFor(size);
+  _texture = SDL_CreateTexture(gpu.SdlRenderer(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y);
   if (!_texture) FailToDraw(SDL_GetError());
   SDL_SetTextureScaleMode(_texture, SDL_ScaleModeLinear);
+  gpu._textures.insert(this);
+  NoteNeed();
 }
 
 GpuTexture::GpuTexture(Vec2i size) : GpuTexture(size, SDL_TEXTUREACCESS_TARGET) {}
@@ -122,9 +135,17 @@ GpuTexture::GpuTexture(const Pixmap& pixels) : GpuTexture(pixels.size, SDL_TEXTU
   Update({0, 0}, pixels);
 }
 
-GpuTexture::~GpuTexture() {
+GpuTexture::~GpuTexture() { Release(); }
+
+void GpuTexture::NoteNeed() {
+  if (const auto gpu = _gpu.lock()) _lastNeeded = gpu->_frame;
+}
+
+void GpuTexture::Release() {
   // A renderer takes its textures with it.
-  if (IsAlive()) SDL_DestroyTexture(_texture);
+  if (!IsAlive()) return;
+  _gpu.lock()->_textures.erase(this);
+  SDL_DestroyTexture(std::exchange(_texture, nullptr));
 }
 
 void GpuTexture::Update(Vec2i corner, const Pixmap& pixels) {

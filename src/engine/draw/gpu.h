@@ -1,7 +1,8 @@
 #pragma once
 
-#include <deque>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "engine/draw/coverage.h"
@@ -11,6 +12,8 @@ struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
+
+class GpuTexture;
 
 // The one thing to draw with: the window's renderer or, in a run without a window, an off-screen one that is
 // made when something is first drawn. For the engine's own use.
@@ -38,20 +41,23 @@ class Gpu {
   Pixmap ReadPixels(const PixelRect& area) const;
   void Present();
 
-  // Holds decoded pixels for a moment, so that a picture that grows on screen isn't decoded for each larger
-  // copy.
-  void HoldBriefly(std::shared_ptr<std::vector<Pixmap>> pixels);
+  void ReturnMemoryWhenQuiet() { _quietFrames = 0; }
 
  private:
+  friend class GpuTexture;
+
   void Close();
+  void MakeRoomFor(Vec2i size);
 
   SDL_Window* _window;
   SDL_Renderer* _renderer = nullptr;
-  std::deque<std::shared_ptr<std::vector<Pixmap>>> _held;
-  int _framesHeld = 0;
+  std::set<GpuTexture*> _textures;
+  std::int64_t _frame = 0;
+  std::optional<int> _quietFrames;  // without a new texture, while memory is to be returned
 };
 
-// Premultiplied pixels on the current `Gpu`, which it may outlive.
+// Premultiplied pixels on the current `Gpu`, which it may outlive. When room is short, the `Gpu` takes back
+// those that have not been needed for longest.
 class GpuTexture {
  public:
   explicit GpuTexture(const Pixmap& pixels);
@@ -61,7 +67,9 @@ class GpuTexture {
   GpuTexture& operator=(const GpuTexture&) = delete;
   ~GpuTexture();
 
-  bool IsAlive() const { return !_gpu.expired(); }
+  bool IsAlive() const { return _texture && !_gpu.expired(); }
+  // Keeps it alive through this frame and the next.
+  void NoteNeed();
   SDL_Texture* SdlTexture() const { return _texture; }
   Vec2i Size() const { return _size; }
   const Coverage& GetCoverage() const { return _coverage; }
@@ -69,10 +77,14 @@ class GpuTexture {
   void Update(Vec2i corner, const Pixmap& pixels);
 
  private:
+  friend class Gpu;
+
   GpuTexture(Vec2i size, int access);
+  void Release();
 
   std::weak_ptr<Gpu> _gpu;
-  SDL_Texture* _texture;
+  SDL_Texture* _texture = nullptr;
+  std::int64_t _lastNeeded = 0;
   Vec2i _size;
   Coverage _coverage;
 };

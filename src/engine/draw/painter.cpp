@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/base/log.h"
 #include "engine/draw/gpu.h"
@@ -50,14 +51,16 @@ bool FindWhatShows(std::vector<Quad>& quads, Vec2i viewportSize) {
   return hasWaited;
 }
 
-// What is hidden now, like the menu behind the logo, may show at any moment. One texture to a frame.
-void PrepareHidden(const std::vector<Quad>& quads) {
-  const auto decoded =
-      std::ranges::find_if(quads, [](const Quad& quad) { return quad.texture && quad.texture->IsDecoded(); });
-  if (decoded != quads.end()) {
-    decoded->texture->Uploaded(decoded->level);
-  } else if (const auto lacking = std::ranges::find_if(quads, LacksTexture); lacking != quads.end()) {
-    lacking->texture->DecodeAhead(lacking->level);
+// For what may show at any moment, like the menu behind the logo. One upload to a frame.
+void PrepareTextures(const std::vector<Quad>& quads, int mostDecodings) {
+  const auto decoded = std::ranges::find_if(
+      quads, [](const Quad& quad) { return LacksTexture(quad) && quad.texture->IsDecoded(); });
+  if (decoded != quads.end()) RunLogged([&] { decoded->texture->Uploaded(decoded->level); });
+  // Pictures that wait for their upload count too, or they would pile up.
+  std::set<const Texture*> underWay;
+  for (const Quad& quad : quads) {
+    if (std::ssize(underWay) == mostDecodings) break;
+    if (LacksTexture(quad) && quad.texture->DecodeAhead(quad.level)) underWay.insert(quad.texture);
   }
 }
 
@@ -71,11 +74,16 @@ Painter::Painter(const Rect& view, const PixelRect& viewport, std::optional<Colo
 }
 
 Painter::~Painter() {
-  if (!FindWhatShows(_quads, _viewport.Size())) RunLogged([this] { PrepareHidden(_quads); });
+  if (!FindWhatShows(_quads, _viewport.Size())) PrepareTextures(_quads, 1);
   const SDL_Rect area{_viewport.min.x, _viewport.min.y, _viewport.Size().x, _viewport.Size().y};
   SDL_RenderSetViewport(_renderer, &area);
   for (const Quad& quad : _quads) quad.Draw(_renderer);
   SDL_RenderSetViewport(_renderer, nullptr);
+}
+
+void Painter::PrepareOnly() {
+  PrepareTextures(_quads, 2);
+  _quads.clear();
 }
 
 void Painter::SetClip(const std::optional<Rect>& clip) { _shown = clip ? _view.Intersection(*clip) : _view; }
@@ -106,6 +114,7 @@ void Painter::Draw(const Texture& texture, int level, const Patch& patch, const 
   if (paint.color.a <= 0 || !CanShow(toWorld * patch.place)) return;
   Quad& quad = Add(patch, toWorld, paint);
   const float shrink = 1.f / (1 << level);
+  texture.NoteNeed(level);
   quad.texture = &texture;
   quad.level = level;
   quad.source = {patch.source.min * shrink, patch.source.max * shrink};

@@ -2,6 +2,8 @@
 
 #include <SDL_render.h>
 
+#include <utility>
+
 #include "engine/base/errors.h"
 #include "engine/base/run_state.h"
 #include "engine/draw/camera.h"
@@ -14,6 +16,8 @@ namespace {
 
 struct State {
   Vec2i size{540, 960};
+  Ref<Camera> nextCamera;
+  bool returnsMemory = false;
 };
 
 void DrawCameras(const Gpu& gpu) {
@@ -31,6 +35,15 @@ void DrawCameras(const Gpu& gpu) {
   }
 }
 
+void PrepareNextCamera(const Gpu& gpu) {
+  Ref<Camera>& next = RunState<State>().nextCamera;
+  if (next == Camera::Main()) next = nullptr;
+  if (!next) return;
+  Painter painter(next->WorldRect(), gpu.ScreenArea(), std::nullopt);
+  next->Draw(painter);
+  painter.PrepareOnly();
+}
+
 }  // namespace
 
 Vec2i Size() { return RunState<State>().size; }
@@ -41,8 +54,14 @@ void SetSize(Vec2i size) {
   RunState<State>().size = size;
 }
 
+void PrepareFor(Camera* camera) { RunState<State>().nextCamera = camera; }
+
+void ReturnMemorySoon() { RunState<State>().returnsMemory = true; }
+
 void DrawFrame() {
   Gpu& gpu = *Gpu::Current();
+  if (std::exchange(RunState<State>().returnsMemory, false)) gpu.ReturnMemoryWhenQuiet();
+  PrepareNextCamera(gpu);
   DrawCameras(gpu);
   gpu.Present();
 }

@@ -5,8 +5,9 @@
 #include "engine/base/math.h"
 
 namespace engine {
+class Camera;
 class Texture;
-}
+}  // namespace engine
 
 // What the player sees. It works without a window too.
 namespace engine::Screen {
@@ -16,6 +17,13 @@ namespace engine::Screen {
 Vec2i Size();
 inline int Width() { return Size().x; }
 inline int Height() { return Size().y; }
+
+// Names the camera that will be on screen next, or none. Until it is, each frame gets some of the pictures
+// that it sees ready, so that the change of screens doesn't stall.
+void PrepareFor(Camera* camera);
+
+// Gives the memory of dropped pictures back to the system, as soon as no new ones are coming in.
+void ReturnMemorySoon();
 
 // Draws the world as it stands and reads the picture back.
 std::shared_ptr<Texture> Capture();

@@ -98,34 +98,33 @@ const GpuTexture* Texture::Uploaded(int level) const {
   return _levels[level].copy.get();
 }
 
-void Texture::DecodeAhead(int level) const {
-  const bool isAtHand = _decoding || _kept || _levels[level].IsUploaded() || !_decoded.expired();
+bool Texture::DecodeAhead(int level) const {
+  const bool isAtHand = _decoding || _kept || _levels[level].IsUploaded();
   if (!isAtHand && !_isDamaged && IsPng(_file) && Decoding::CanStart())
-    _decoding = std::make_unique<Decoding>(_file, _source, kMaxLevel);
+    _decoding = std::make_unique<Decoding>(_file, _source, level, kMaxLevel);
+  return _decoding != nullptr;
 }
 
 bool Texture::IsUploaded(int level) const { return _levels[level].IsUploaded(); }
 
+void Texture::NoteNeed(int level) const {
+  if (_levels[level].copy) _levels[level].copy->NoteNeed();
+}
+
 bool Texture::IsDecoded() const { return _decoding && _decoding->IsDone(); }
 
 // From a file, the smaller copies are made too: they take little room, and save decoding it again.
-std::shared_ptr<Reductions> Texture::Reduced(int level) const {
-  if (_kept) return std::make_shared<Reductions>(Reduce(*_kept, level));
-  if (auto recent = _decoded.lock()) return recent;
+Reductions Texture::Reduced(int level) const {
+  if (_kept) return Reduce(*_kept, level, level);
   const std::unique_ptr<Decoding> decoding = std::move(_decoding);
-  auto copies = std::make_shared<Reductions>(decoding ? decoding->Take()
-                                                      : Reduce(DecodePicture(_file, _source), kMaxLevel));
-  if (level > 0) {
-    _decoded = copies;
-    Gpu::Current()->HoldBriefly(copies);
-  }
-  return copies;
+  if (decoding && decoding->First() <= level) return decoding->Take();
+  return Reduce(DecodePicture(_file, _source), level, kMaxLevel);
 }
 
 void Texture::Upload(int level) const {
-  const std::shared_ptr<Reductions> copies = Reduced(level);
-  for (int i = level; i < std::ssize(*copies); ++i) {
-    if (!_levels[i].IsUploaded()) _levels[i] = {std::make_unique<GpuTexture>((*copies)[i])};
+  const Reductions copies = Reduced(level);
+  for (int i = level; i < std::ssize(copies); ++i) {
+    if (!_levels[i].IsUploaded()) _levels[i] = {std::make_unique<GpuTexture>(copies[i])};
   }
 }
 

@@ -48,8 +48,11 @@ class Texture {
   // For the painter: the copy that is halved `level` times. Null for a damaged file, which is logged once.
   const GpuTexture* Uploaded(int level) const;
   // Starts decoding in the background, if that copy is still to be made and a thread is to be had.
-  void DecodeAhead(int level) const;
+  // Tells whether that has begun, now or earlier.
+  bool DecodeAhead(int level) const;
   bool IsUploaded(int level) const;
+  // Keeps that copy, if there is one, from making room for others in this frame.
+  void NoteNeed(int level) const;
   // Whether `Uploaded` has only the upload left to do.
   bool IsDecoded() const;
   static constexpr int kMaxLevel = 3;
@@ -58,16 +61,15 @@ class Texture {
   struct Level;
 
   Pixmap& Kept() const;
-  std::shared_ptr<std::vector<Pixmap>> Reduced(int level) const;
+  std::vector<Pixmap> Reduced(int level) const;
   void Upload(int level) const;
   void UploadChanges(int level) const;
 
   Vec2i _size;
   std::string _source;
-  mutable std::string _file;                            // until the pixels are kept
-  mutable std::unique_ptr<Pixmap> _kept;                // once somebody has asked for pixels
-  mutable std::weak_ptr<std::vector<Pixmap>> _decoded;  // for a moment after an upload
-  mutable std::unique_ptr<Decoding> _decoding;          // reads the file
+  mutable std::string _file;                    // until the pixels are kept
+  mutable std::unique_ptr<Pixmap> _kept;        // once somebody has asked for pixels
+  mutable std::unique_ptr<Decoding> _decoding;  // reads the file
   mutable bool _isDamaged = false;
   PixelRect _written;
   std::unique_ptr<Level[]> _levels;

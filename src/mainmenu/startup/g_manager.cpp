@@ -9,6 +9,8 @@
 #include "core/saved/game_data_manager.h"
 #include "dressup/doll_dress_up.h"
 #include "dressup/dress_up_controller.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/screen.h"
 #include "engine/scene/scene_fields.h"
 #include "mainmenu/dolls/doll_in_main_menu.h"
 #include "mainmenu/main_menu_controller.h"
@@ -53,6 +55,8 @@ void GManager::DeclareFields(Fields& fields) {
   fields("adMobUmp", adMobUmp);
   fields("childAgreement", childAgreement);
   fields("appsFlyer", appsFlyer);
+  fields("skinCareCamera", skinCareCamera);
+  fields("dressUpCamera", dressUpCamera);
 }
 
 void GManager::Awake() {
@@ -135,11 +139,13 @@ void GManager::OnChoseDoll(Ref<DollInMainMenu> doll) {
 Task<> GManager::OpenDoll(std::string dollName) {
   _isMainDollAlreadyLoaded = true;
   mainMenuController->ShowLoading();
+  Screen::PrepareFor(skinCareCamera.get());
   bool isReady = false;
   try {
     const float voiceLength = EventBus::Query(&IAudioManger::PlayDollVoiceInSkinningCare);
     LTVClient::OnUserActions(UserAction("OpenDoll", dollName, false));
     co_await InitializeScreens(dollName, voiceLength);
+    Screen::PrepareFor(dressUpCamera.get());
     isReady = true;
   } catch (const std::exception& error) {
     LogError(dollName + " could not be opened: " + Describe(error));
@@ -167,6 +173,8 @@ void GManager::OnBackToMainMenu() {
 
 // The doll's assets go with the last objects that use them.
 void GManager::TearDownScreens() {
+  Screen::PrepareFor(nullptr);
+  Screen::ReturnMemorySoon();
   RunLogged([this] { skinCareController->OnExitToMainMenu(); });
   RunLogged([this] { dressUpController->OnExitToMainMenu(); });
   RunLogged([this] { screenShotScreenController->OnExitToMainMenu(); });

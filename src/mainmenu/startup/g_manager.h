@@ -4,6 +4,10 @@
 #include "core/events/mainmenu_events.h"
 #include "engine/tasks/waits.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace ribbon {
 
 class AdMobUMP;
@@ -64,6 +68,8 @@ class GManager : public EntityBehaviour, public IGManager {
   Ref<AdMobUMP> adMobUmp;
   Ref<ChildAgreement> childAgreement;
   Ref<AppsFlyerController> appsFlyer;
+  Ref<Camera> skinCareCamera;
+  Ref<Camera> dressUpCamera;
 
   bool _isMainDollAlreadyLoaded = false;
   bool _allWasLoaded = false;
