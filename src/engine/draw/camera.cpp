@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/errors.h"
+#include "engine/base/heap.h"
 #include "engine/base/run_state.h"
 #include "engine/data/fields.h"
 #include "engine/draw/draw_order.h"
@@ -89,6 +90,8 @@ void Camera::Draw(Painter& painter) const {
 std::shared_ptr<Texture> Camera::Render(Vec2i size) const {
   if (!Pixmap::IsAllowedSize(size)) throw ArgumentError("a camera cannot render a picture of that size");
   const PixelRect whole{{0, 0}, size};
+  // A large picture needs large blocks, which seldom fit the gaps that smaller ones have left.
+  ReturnFreedMemory();
   // Destroying the target makes the screen current again.
   const GpuTexture target(size);
   SDL_SetRenderTarget(Gpu::Current()->SdlRenderer(), target.SdlTexture());
