@@ -62,6 +62,13 @@ TEST_F(Windows, TheConnectionNoticeLeavesTheGameUsableFollowsThePlayerAndParks) 
   EXPECT_GT(retry->Position().x, 40);
 }
 
+TEST_F(Windows, TheConnectionNoticeLeavesACloseButtonFree) {
+  OpenSettings();
+  The<PopUpManager>().OnCallPopUp(PopUpName::FailConnection);
+  Step(2);
+  EXPECT_LE(Find("fail_connection/Panel").WorldRect().max.x, Find("Settings/Close").WorldRect().min.x);
+}
+
 TEST_F(Windows, SettingsApplyAtOnceAndForGood) {
   OpenSettings();
   EXPECT_EQ(TextOf("MusicLabel"), "Music on");
