@@ -61,12 +61,13 @@ void Submit(SDL_Renderer* renderer, const GpuTexture* texture, const std::vector
 
 }  // namespace
 
-// A pixel is drawn when its centre lies inside.
+// A pixel is drawn when its centre lies inside. One on the very edge is left for the rasteriser to give to
+// this quad or its neighbour: deciding here too could leave it to neither.
 PixelRect Quad::Area() const {
   const Rect box = (toPixels * Rect{{0, 0}, {1, 1}}).Intersection({Vec2(clip.min), Vec2(clip.max)});
   const float size = toPixels.x.x * toPixels.y.y - toPixels.x.y * toPixels.y.x;
   if (box.IsEmpty() || !std::isnormal(size)) return {};
-  return {Vec2i(box.min + 0.5f), Vec2i(box.max + 0.5f)};
+  return {Vec2i(box.min + 0.49f), Vec2i(box.max + 0.51f)};
 }
 
 bool Quad::IsHiddenBy(const Occlusion& occlusion) const {
