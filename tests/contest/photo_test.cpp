@@ -2,6 +2,8 @@
 
 #include "contest/photo/back_ground_button.h"
 #include "contest/photo/photo_album.h"
+#include "core/bus/event_bus.h"
+#include "core/events/navigation_events.h"
 #include "engine/base/files.h"
 #include "engine/draw/screen.h"
 #include "engine/draw/text.h"
@@ -61,6 +63,15 @@ TEST_F(Photo, ShowsDollPetAndBackgroundButNoButtonOrFlash) {
   EXPECT_GT(Difference(*photo, *screen, shutter), 50);
   Find("PhotoButton").SetActive(false);
   EXPECT_LT(Difference(*photo, *Screen::Capture(), shutter), 15);
+}
+
+TEST_F(Photo, TheSendWindowDoesNotOutstayItsDoll) {
+  Tap("SendDollButton");
+  WaitFor("choose_doll");
+  EventBus::Query(&ISceneController::EnableStartScreen).Forget();
+  WaitForHome(*this);
+  PoseForPhoto(*this, "zuri");
+  EXPECT_FALSE(IsShown("choose_doll"));
 }
 
 TEST_F(Photo, NoneOverwritesAnother) {
