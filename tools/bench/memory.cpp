@@ -23,12 +23,8 @@ void Visit(BenchPlayer& player, std::string_view doll) {
   SkipToPhoto(player);
   player.Watch(2);
   GoHome(player);
-  player.Watch(2);
-}
-
-double MemoryAtRest(BenchPlayer& player) {
+  // As in play, the menu shows long enough for the game to hand back the doll's memory.
   player.Watch(120);
-  return ResidentMegabytes();
 }
 
 }  // namespace
@@ -48,7 +44,7 @@ double MemoryGrowth(const Setup& setup) {
   for (int visit = 1; visit <= 100; ++visit) {
     Visit(player, kDolls[visit % std::size(kDolls)]);
     if (visit % 10 != 0) continue;
-    everyTenth.push_back(MemoryAtRest(player));
+    everyTenth.push_back(ResidentMegabytes());
     setup.Explain(fmt::format("{:.1f} MB after {} visits", everyTenth.back(), visit));
   }
   player.ThrowIfErrors();
