@@ -81,9 +81,9 @@ Painter::~Painter() {
   SDL_RenderSetViewport(_renderer, nullptr);
 }
 
-void Painter::PrepareOnly() {
+bool Painter::PrepareOnly() {
   PrepareTextures(_quads, 2);
-  _quads.clear();
+  return std::ranges::none_of(std::exchange(_quads, {}), LacksTexture);
 }
 
 void Painter::SetClip(const std::optional<Rect>& clip) { _shown = clip ? _view.Intersection(*clip) : _view; }

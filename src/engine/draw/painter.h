@@ -50,8 +50,8 @@ class Painter {
 
   void Fill(const Rect& place, const Affine& toWorld, const Paint& paint);
   void Draw(const Texture& texture, int level, const Patch& patch, const Affine& toWorld, const Paint& paint);
-  // Drops what has been collected, after a frame's share of getting its textures ready.
-  void PrepareOnly();
+  // Drops what has been collected, after a frame's share of getting its textures ready. True once all are.
+  bool PrepareOnly();
 
  private:
   Quad& Add(const Patch& patch, const Affine& toWorld, const Paint& paint);

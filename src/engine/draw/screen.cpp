@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/errors.h"
+#include "engine/base/heap.h"
 #include "engine/base/run_state.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/gpu.h"
@@ -13,6 +14,9 @@
 
 namespace engine::Screen {
 namespace {
+
+// What lies just beside the screen is a swipe away.
+constexpr int kPreparedWidths = 3;
 
 struct State {
   Vec2i size{540, 960};
@@ -37,11 +41,11 @@ void DrawCameras(const Gpu& gpu) {
 
 void PrepareNextCamera(const Gpu& gpu) {
   Ref<Camera>& next = RunState<State>().nextCamera;
-  if (next == Camera::Main()) next = nullptr;
   if (!next) return;
-  Painter painter(next->WorldRect(), gpu.ScreenArea(), std::nullopt);
+  const Vec2i size = gpu.ScreenArea().Size() * Vec2i(kPreparedWidths, 1);
+  Painter painter(next->WorldRect(size), {{0, 0}, size}, std::nullopt);
   next->Draw(painter);
-  painter.PrepareOnly();
+  if (painter.PrepareOnly() && next == Camera::Main()) next = nullptr;
 }
 
 }  // namespace
@@ -60,7 +64,11 @@ void ReturnMemorySoon() { RunState<State>().returnsMemory = true; }
 
 void DrawFrame() {
   Gpu& gpu = *Gpu::Current();
-  if (std::exchange(RunState<State>().returnsMemory, false)) gpu.ReturnMemoryWhenQuiet();
+  if (std::exchange(RunState<State>().returnsMemory, false)) {
+    // At once too: the next screen's pictures seldom fit the gaps that the last one's have left.
+    ReturnFreedMemory();
+    gpu.ReturnMemoryWhenQuiet();
+  }
   PrepareNextCamera(gpu);
   DrawCameras(gpu);
   gpu.Present();

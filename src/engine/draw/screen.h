@@ -18,8 +18,8 @@ Vec2i Size();
 inline int Width() { return Size().x; }
 inline int Height() { return Size().y; }
 
-// Names the camera that will be on screen next, or none. Until it is, each frame gets some of the pictures
-// that it sees ready, so that the change of screens doesn't stall.
+// Names the camera that will be on screen next, or none. Each frame then gets some of the pictures in and
+// beside its view ready, so that neither the change of screens nor the first swipe stalls.
 void PrepareFor(Camera* camera);
 
 // Gives the memory of dropped pictures back to the system, as soon as no new ones are coming in.

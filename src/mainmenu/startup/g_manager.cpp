@@ -16,6 +16,7 @@
 #include "mainmenu/main_menu_controller.h"
 #include "mainmenu/main_menu_settings.h"
 #include "mainmenu/startup/company_logo.h"
+#include "navigation/screens/shown_screen.h"
 #include "navigation/windows/pop_up_manager.h"
 #include "services/ads/ads_controller.h"
 #include "services/ads/apps_flyer_controller.h"
@@ -55,6 +56,7 @@ void GManager::DeclareFields(Fields& fields) {
   fields("adMobUmp", adMobUmp);
   fields("childAgreement", childAgreement);
   fields("appsFlyer", appsFlyer);
+  fields("mainMenuCamera", mainMenuCamera);
   fields("skinCareCamera", skinCareCamera);
   fields("dressUpCamera", dressUpCamera);
 }
@@ -100,7 +102,13 @@ Task<> GManager::RunStartSequence() {
   co_await Until([this] { return audioManager->IsInitialize(); });
   co_await FixedStep();
 
-  co_await companyLogo->PlayAnim();
+  const Task<> logo = companyLogo->PlayAnim();
+  // Dolls arrive while it plays.
+  while (logo.IsRunning()) {
+    Screen::PrepareFor(mainMenuCamera.get());
+    co_await NextFrame();
+  }
+  co_await logo;
   adMobUmp->OnShowLogo();
   co_await Until([this] { return adMobUmp->IsSettled(); });
   companyLogo->Destroy();
@@ -154,7 +162,16 @@ Task<> GManager::OpenDoll(std::string dollName) {
   mainMenuController->HideLoading();
   if (isReady) EventBus::Send(&ISceneController::EnableNewScreen, SceneNames::SkinCare);
   _isMainDollAlreadyLoaded = false;
-  if (isReady) AdsController::Instance()->OnOpenDressUpScene();
+  if (!isReady) co_return;
+  PrepareWayHome().Forget();
+  AdsController::Instance()->OnOpenDressUpScene();
+}
+
+// The carousel spins on the way home, and by then its pictures have made room for the wardrobe's.
+Task<> GManager::PrepareWayHome() {
+  co_await Until(
+      [] { return ShownScreen() == SceneNames::ScreenShot || ShownScreen() == SceneNames::MainMenu; });
+  Screen::PrepareFor(mainMenuCamera.get());
 }
 
 Task<> GManager::InitializeScreens(std::string dollName, float voiceLength) {
@@ -173,7 +190,7 @@ void GManager::OnBackToMainMenu() {
 
 // The doll's assets go with the last objects that use them.
 void GManager::TearDownScreens() {
-  Screen::PrepareFor(nullptr);
+  Screen::PrepareFor(mainMenuCamera.get());
   Screen::ReturnMemorySoon();
   RunLogged([this] { skinCareController->OnExitToMainMenu(); });
   RunLogged([this] { dressUpController->OnExitToMainMenu(); });

@@ -56,6 +56,7 @@ class GManager : public EntityBehaviour, public IGManager {
 
   Task<> OpenDoll(std::string dollName);
   Task<> InitializeScreens(std::string dollName, float voiceLength);
+  Task<> PrepareWayHome();
   void TearDownScreens();
 
   Ref<PopUpManager> popUpManager;
@@ -68,6 +69,7 @@ class GManager : public EntityBehaviour, public IGManager {
   Ref<AdMobUMP> adMobUmp;
   Ref<ChildAgreement> childAgreement;
   Ref<AppsFlyerController> appsFlyer;
+  Ref<Camera> mainMenuCamera;
   Ref<Camera> skinCareCamera;
   Ref<Camera> dressUpCamera;
 

@@ -53,7 +53,9 @@ std::vector<Bundle> PackDoll(const Workshop& workshop, const Doll& doll) {
 
   Bundle menu = PackPart(workshop, doll, "MainMenu");
   std::erase_if(slots, [](const Slot& slot) { return !slot.shown && slot.id.empty(); });
-  AddSkeleton(menu.entries, workshop.cache, "doll", *doll.rig, slots);
+  // She is never seen close up there, and the carousel cannot wait for large pictures.
+  constexpr double kMenuDensity = 90;
+  AddSkeleton(menu.entries, workshop.cache, "doll", *doll.rig, slots, kMenuDensity);
   return {std::move(menu), PackPart(workshop, doll, "SkinningCare"), std::move(dress_up)};
 }
 

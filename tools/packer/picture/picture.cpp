@@ -42,16 +42,14 @@ Picture DrawSprite(const Drawing& drawing) {
   return picture;
 }
 
-Picture DrawPiece(const Drawing& drawing, size_t piece) {
-  const double scale = drawing.PixelsPerWorldUnit(piece) / 100;
+Picture DrawPiece(const Drawing& drawing, size_t piece, double highest_density) {
+  const double density = std::min(drawing.PixelsPerWorldUnit(piece), highest_density), scale = density / 100;
   // Pieces of one density share one pixel grid, so that their edges meet exactly.
   Box area = drawing.RoughInk(piece).Scaled(scale);
   area = {std::floor(area.x), std::floor(area.y), std::ceil(area.width) + 1, std::ceil(area.height) + 1};
   const Image image = drawing.Render(area.Scaled(1 / scale), scale, piece);
   const Box kept = Trimmed(image);
-  return {image.Cropped(kept),
-          Record(kept, {}, -area.x - kept.x, -area.y - kept.y, drawing.PixelsPerWorldUnit(piece)), false,
-          true};
+  return {image.Cropped(kept), Record(kept, {}, -area.x - kept.x, -area.y - kept.y, density), false, true};
 }
 
 Picture Centred(const Image& image, double pixels_per_unit) {

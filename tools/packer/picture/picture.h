@@ -17,7 +17,7 @@ struct Picture {
 Picture DrawSprite(const Drawing& drawing);
 
 // One piece of a rigged drawing, trimmed, with its pivot at the figure's origin.
-Picture DrawPiece(const Drawing& drawing, size_t piece);
+Picture DrawPiece(const Drawing& drawing, size_t piece, double highest_density);
 
 // An untrimmed picture with its pivot in the middle.
 Picture Centred(const Image& image, double pixels_per_unit);

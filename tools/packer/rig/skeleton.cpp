@@ -31,7 +31,7 @@ void CheckZones(const Drawing& drawing, size_t color_count) {
 
 // The sprite records of every drawing's pieces.
 std::map<DrawingPtr, Json> AddTextures(Entries& entries, Cache& cache, const std::string& name,
-                                       const std::vector<Slot>& slots) {
+                                       const std::vector<Slot>& slots, double highest_density) {
   std::vector<DrawingPtr> drawings;
   for (const Slot& slot : slots) {
     if (std::ranges::count(drawings, slot.drawing) == 0) drawings.push_back(slot.drawing);
@@ -39,8 +39,9 @@ std::map<DrawingPtr, Json> AddTextures(Entries& entries, Cache& cache, const std
   std::vector<std::optional<TextureSet>> sets(drawings.size());
   ParallelFor(drawings.size(), [&](size_t n) {
     const Drawing& drawing = *drawings[n];
-    sets[n].emplace(cache, "pieces " + drawing.Fingerprint(), drawing.Pieces().size(),
-                    [&](size_t piece) { return DrawPiece(drawing, piece); });
+    sets[n].emplace(cache, fmt::format("pieces {} {}", highest_density, drawing.Fingerprint()),
+                    drawing.Pieces().size(),
+                    [&](size_t piece) { return DrawPiece(drawing, piece, highest_density); });
   });
   std::map<DrawingPtr, Json> records;
   for (size_t n = 0; n < drawings.size(); ++n) {
@@ -92,8 +93,8 @@ std::vector<Slot> ReadSlots(const DrawingPtr& drawing, const Rig& rig, const Tin
 }
 
 void AddSkeleton(Entries& entries, Cache& cache, const std::string& name, const Rig& rig,
-                 const std::vector<Slot>& slots) {
-  const std::map<DrawingPtr, Json> records = AddTextures(entries, cache, name, slots);
+                 const std::vector<Slot>& slots, double highest_density) {
+  const std::map<DrawingPtr, Json> records = AddTextures(entries, cache, name, slots, highest_density);
   Json sprites = Json::array(), packed_slots = Json::array();
   std::map<std::string, std::string> names_by_id;
   std::set<std::string> taken;

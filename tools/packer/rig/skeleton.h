@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "packer/picture/thumbnail.h"
 #include "packer/rig/rig.h"
 
@@ -34,6 +36,6 @@ std::vector<Slot> ReadSlots(const DrawingPtr& drawing, const Rig& rig, const Tin
 // Adds the skeleton and the atlas `name`. Each drawing gets textures of its own, so that the game decodes
 // only what is worn.
 void AddSkeleton(Entries& entries, Cache& cache, const std::string& name, const Rig& rig,
-                 const std::vector<Slot>& slots);
+                 const std::vector<Slot>& slots, double highest_density = HUGE_VAL);
 
 }  // namespace packer
