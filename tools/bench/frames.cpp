@@ -30,6 +30,8 @@ void OpenWardrobe(BenchPlayer& player, std::string_view doll) {
   OpenDoll(player, doll);
   SkipToDressUp(player);
   WearEverything(player);
+  // Pictures are still being prepared during the first frames, which would flatter the later pages.
+  player.Watch(120);
 }
 
 void ShowPage(BenchPlayer& player, Category category) {
