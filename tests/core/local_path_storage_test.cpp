@@ -60,7 +60,7 @@ TEST_F(LocalPathStorageTest, NoAddressNamesThePlayersOwnFiles) {
   for (const std::string name :
        {"preferences.json", "PREFERENCES.json", "a/../UnlockedItems.json", "./cashedItems.json",
         "UnlockedItems.json.damaged", "SaveWinnersResult.json/x", "IsSaveContestantResult.json",
-        "contestdoll.png", "device-id"}) {
+        "contestdoll.png", "device-id", "kept-bundles/3-mira.bundle", "Kept-Bundles"}) {
     SCOPED_TRACE(name);
     EXPECT_THROW(LocalPathStorage::GetAssetBundleCashLocationFromUrl(kBundles + name), ArgumentError);
     EXPECT_THROW(LocalPathStorage::GetContestImageCashLocationFromUrl(kPictures + name), ArgumentError);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/saved/state_files.h"
 #include "device/device.h"
 #include "engine/assets/bundle_archive.h"
 #include "engine/base/files.h"
@@ -69,7 +70,7 @@ std::string KeptBundles::PathOf(const std::string& url, std::uint32_t version) {
   const std::string path = Url::Parse(url).value_or(Url{}).path;
   // Escaped and prefixed, no name can lead out of the folder.
   const std::string name = UrlEncode(UrlDecode(path.substr(path.rfind('/') + 1)));
-  return JoinPath(device::DataFolder(), fmt::format("kept-bundles/{}-{}", version, name));
+  return JoinPath(device::DataFolder(), fmt::format("{}/{}-{}", StateFiles::kKeptBundles, version, name));
 }
 
 }  // namespace ribbon

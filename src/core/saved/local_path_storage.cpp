@@ -42,11 +42,13 @@ bool IsStateFile(const std::string& name) {
   });
 }
 
+bool IsKeptBundle(const std::string& firstPiece) { return ToLower(firstPiece) == StateFiles::kKeptBundles; }
+
 bool IsPhoto(const std::string& name) { return fnmatch(StateFiles::kPhotos, ToLower(name).c_str(), 0) == 0; }
 
 std::string InDataFolder(const std::string& path, const std::string& url) {
   const std::vector<std::string> pieces = PiecesInside(path, url);
-  if (IsStateFile(pieces.front()) || IsPhoto(pieces.back()))
+  if (IsStateFile(pieces.front()) || IsKeptBundle(pieces.front()) || IsPhoto(pieces.back()))
     Refuse(url, "names one of the player's own files");
   return JoinPath(device::DataFolder(), LocalPathStorage::CombinePath(pieces));
 }

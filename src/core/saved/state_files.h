@@ -28,6 +28,9 @@ inline constexpr std::array<std::string_view, 8> kAll = {kDownloadRegistry,
                                                          device::kDeviceIdFileName,
                                                          device::NotificationCenter::kFileName};
 
+// Nor in the folder of the bundles kept for later, whose files a picture would damage.
+inline constexpr std::string_view kKeptBundles = "kept-bundles";
+
 // Nor under the name of a photo, in any folder, since the gallery may lie in the data folder too.
 inline constexpr char kPhotos[] = "* ????[-]??[-]?? ??????*.jpg";
 
