@@ -103,6 +103,15 @@ TEST_F(Navigating, LeavingThePhotoScreenWithoutAPhotoNeedsAYes) {
   GoHome(*this);
 }
 
+TEST_F(Navigating, AQuestionAskedAsTheScreenChangesIsAskedOnTheNewScreen) {
+  EventBus::Send(&ISceneController::EnableNewScreen, SceneNames::ScreenShot);
+  // Before the windows have heard of the switch.
+  EventBus::Send(&IPopUpManager::OnCallPopUp, PopUpName::StartOverPopUp);
+  Tap("start_over/No");
+  EXPECT_EQ(ShownScreen(), SceneNames::ScreenShot);
+  GoHome(*this);
+}
+
 TEST_F(Navigating, AStepJustAfterHomeDoesNotLeaveItsQuestionBehind) {
   SkipToDressUp(*this);
   SkipToPhoto(*this);

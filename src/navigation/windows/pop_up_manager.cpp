@@ -81,6 +81,12 @@ PopUpWithName* PopUpManager::Find(PopUpName popUpName) {
 }
 
 Node& PopUpManager::HolderNode() {
+  // A switch is reported a frame late. A window called in between, such as the question of a home button
+  // pressed as the arrow leads on, would be hidden with the screen left, while the player waits for it.
+  const Ref<Scene> shown = EventBus::Query(&ISceneController::CurrScene);
+  if (shown && (!_currentPopUpHolder || _currentPopUpHolder->sceneName != shown->sceneName)) {
+    OnMoveNewScene(shown->sceneName);
+  }
   if (!_currentPopUpHolder) _currentPopUpHolder = popUpHolders.at(0);
   return _currentPopUpHolder->node();
 }
