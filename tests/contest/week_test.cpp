@@ -1,6 +1,9 @@
+#include <set>
+
 #include "contest/contest_controller.h"
 #include "contest/windows/vote_panel.h"
 #include "core/saved/game_data_manager.h"
+#include "device/preferences.h"
 #include "dressup/pets/pets_controller.h"
 #include "engine/base/files.h"
 #include "engine/draw/text.h"
@@ -94,6 +97,28 @@ TEST_F(Week, SheIsSentVotedOnAndRewarded) {
   TapThumbnail(*this, kRabbit);
   Wait(0.5);
   EXPECT_EQ(The<Pet>().Id, kRabbit);
+}
+
+TEST_F(Week, TheContestIdIsMadeOnceAndKept) {
+  const auto ids = [&] {
+    std::set<std::string> sent;
+    for (const server::Request& request : Server().Requests(kEndpoint))
+      sent.insert(request.form.at("user_id"));
+    Server().ClearRequests();
+    return sent;
+  };
+  QuickStart(*this);
+  const std::set<std::string> first = ids();
+  ASSERT_THAT(first, ElementsAre(MatchesRegex("org\\.example\\.ribbonroom_[0-9a-f]{32}")));
+  EXPECT_EQ(device::Preferences::Current().GetString("hardwareId"), *first.begin());
+
+  options.settings = R"({"packageNameCrossPlatform": ""})";
+  QuickStart(*this);
+  EXPECT_EQ(ids(), first) << "a new package name keeps her id";
+
+  options.beforeScene = [] { device::Preferences::Current().DeleteKey("hardwareId"); };
+  QuickStart(*this);
+  EXPECT_THAT(ids(), ElementsAre(AllOf(MatchesRegex("_[0-9a-f]{32}"), EndsWith(first.begin()->substr(23)))));
 }
 
 TEST_F(Week, AnUploadCountsOnlyWithAnAddressInThePictureFolder) {
