@@ -6,6 +6,7 @@
 #include "device/preferences.h"
 #include "dressup/pets/pets_controller.h"
 #include "engine/base/files.h"
+#include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "support/contest_moves.h"
 #include "support/dressup_moves.h"
@@ -119,6 +120,47 @@ TEST_F(Week, TheContestIdIsMadeOnceAndKept) {
   options.beforeScene = [] { device::Preferences::Current().DeleteKey("hardwareId"); };
   QuickStart(*this);
   EXPECT_THAT(ids(), ElementsAre(AllOf(MatchesRegex("_[0-9a-f]{32}"), EndsWith(first.begin()->substr(23)))));
+}
+
+TEST_F(Week, HerOwnPictureIsShownWithoutADownload) {
+  QuickStart(*this);
+  PoseForPhoto(*this);
+  Server().ClearRequests();
+  SendDoll(*this);
+  Wait(1);
+  const std::string mine = GameDataManager::GetPictureURL();
+  EXPECT_TRUE(Find("SentPanel/Doll").GetComponent<Image>()->GetSprite());
+  for (const server::Request& request : Server().Requests("/contest/pictures/"))
+    EXPECT_NE(Server().Url(request.path), mine);
+}
+
+TEST_F(Week, AHolderThatMovesOnLetsItsOldPictureGo) {
+  QuickStart(*this);
+  struct Holder : IHaveContestDollImage {
+  } holder;
+  const auto take = [&](const std::string& name) -> std::weak_ptr<Texture> {
+    const auto picture = holder.Register(Picture(name));
+    WaitUntil("the picture", [&] { return !picture.IsRunning(); });
+    return picture.Result();
+  };
+  const std::weak_ptr<Texture> first = take("rivals/1.png");
+  const std::weak_ptr<Texture> second = take("rivals/2.png");
+  Step();
+  EXPECT_TRUE(first.expired());
+  EXPECT_FALSE(second.expired());
+
+  std::weak_ptr<Texture> overtaken;
+  {
+    // Not yet come when the holder moves on.
+    const auto early = holder.Register(Picture("rivals/3.png"));
+    const std::weak_ptr<Texture> last = take("rivals/4.png");
+    WaitUntil("the first picture", [&] { return !early.IsRunning(); });
+    overtaken = early.Result();
+    ASSERT_FALSE(overtaken.expired());
+  }
+  Step();
+  EXPECT_TRUE(overtaken.expired()) << "it is still counted as used";
+  holder.Unregister();
 }
 
 TEST_F(Week, AnUploadCountsOnlyWithAnAddressInThePictureFolder) {
