@@ -41,12 +41,13 @@ Task<std::shared_ptr<Texture>> ContestImageController::RegisterCallImage(
 
 void ContestImageController::RemoveUseImage(const std::string& imageName,
                                             Ref<IHaveContestDollImage> haveContestDollImage) {
-  auto& users = imageUsers[imageName];
-  const auto user = std::ranges::find(users, haveContestDollImage);
-  if (user == users.end()) throw ArgumentError();
-  users.erase(user);
-  if (!users.empty()) return;
-  imageUsers.erase(imageName);
+  const auto users = imageUsers.find(imageName);
+  if (users == imageUsers.end()) throw ArgumentError();
+  const auto user = std::ranges::find(users->second, haveContestDollImage);
+  if (user == users->second.end()) throw ArgumentError();
+  users->second.erase(user);
+  if (!users->second.empty()) return;
+  imageUsers.erase(users);
   loadedTextures.erase(imageName);
 }
 

@@ -30,6 +30,7 @@ Task<> ContestLoader::RequestServerTime() {
   const WebResponse answer = co_await Post(ServerPathStorage::RequestTypeGetServerTime, /*timeout=*/15);
   if (answer.Failed()) co_return OnRequestServerTimeError(answer);
   OnGoodAnswer();
+  // Start-up goes on without a contest when there is no controller to take the answer.
   EventBus::RaiseEventAfterObjectInitialize<IContestController>(
       [text = answer.body](IContestController& controller) {
         bool isLoadSuccess = false;
@@ -96,15 +97,17 @@ Task<std::shared_ptr<Texture>> ContestLoader::LoadImage(std::string url) {
   co_return picture.texture;
 }
 
+// Made once and kept: a later change of the package name must not make her a stranger to the server.
 std::string ContestLoader::GetHardwareId() {
   constexpr char kKey[] = "hardwareId";
+  if (!_hardwareId.empty()) return _hardwareId;
   device::Preferences& preferences = device::Preferences::Current();
-  if (preferences.GetString(kKey).empty()) {
-    preferences.SetString(
-        kKey, ServerPathStorage::Instance()->packageNameCrossPlatform + "_" + CreateMD5(device::DeviceId()));
-    preferences.Save();
-  }
-  return preferences.GetString(kKey);
+  _hardwareId = preferences.GetString(kKey);
+  if (!_hardwareId.empty()) return _hardwareId;
+  _hardwareId = ServerPathStorage::Instance()->packageNameCrossPlatform + "_" + CreateMD5(device::DeviceId());
+  preferences.SetString(kKey, _hardwareId);
+  preferences.Save();
+  return _hardwareId;
 }
 
 }  // namespace ribbon

@@ -31,6 +31,7 @@ class ContestLoader : public virtual Object {
   void OnRequestServerTimeError(const WebResponse& response);
   void OnGoodAnswer();
 
+  std::string _hardwareId;
   std::function<void()> _onError;
   std::function<void()> _onRecovery;
   bool _hasFailed = false;

@@ -72,9 +72,11 @@ TEST_F(Answers, TheVoteStageRisesEverySixteenHours) {
   constexpr float kHour = 3600;
   for (const auto& [left, stage] : {std::pair{100 * kHour, 1},
                                     {48 * kHour, 1},
-                                    {47 * kHour, 2},
-                                    {17 * kHour, 3},
-                                    {15 * kHour, 4},
+                                    {48 * kHour - 1, 2},
+                                    {32 * kHour, 2},
+                                    {32 * kHour - 1, 3},
+                                    {16 * kHour, 3},
+                                    {16 * kHour - 1, 4},
                                     {-kHour, 4}}) {
     EXPECT_EQ(ContestController::VoteStageFor(left), stage) << left;
   }

@@ -88,6 +88,25 @@ TEST_F(Photo, AFailureIsNotReportedAsSuccess) {
   EXPECT_THAT(TakeErrors(), SizeIs(1));
 }
 
+TEST_F(Photo, TheBackgroundsGoRoundAndTheNextDollStartsAtHerFirst) {
+  const auto shown = [&] { return Find("PhotoBackdrop").GetComponent<Image>()->GetSprite()->Name(); };
+  std::vector<std::string> seen{shown()};
+  for (int tap = 0; tap < 3; ++tap) {
+    Tap("BackgroundButton");
+    seen.push_back(shown());
+  }
+  EXPECT_THAT(seen, ElementsAre(HasSubstr("bedroom"), HasSubstr("garden"), HasSubstr("ballroom"),
+                                HasSubstr("bedroom")));
+
+  Tap("BackgroundButton");
+  EventBus::Query(&ISceneController::EnableStartScreen).Forget();
+  WaitForHome(*this);
+  PoseForPhoto(*this, "zuri");
+  EXPECT_THAT(shown(), HasSubstr("beach"));
+  Tap("BackgroundButton");
+  EXPECT_THAT(shown(), HasSubstr("garden"));
+}
+
 TEST_F(Photo, ADollWithoutBackgroundsStandsOnAPlainOne) {
   The<BackGroundButton>().SetData({});
   Tap("BackgroundButton");

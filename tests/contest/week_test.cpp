@@ -1,8 +1,12 @@
+#include <set>
+
 #include "contest/contest_controller.h"
 #include "contest/windows/vote_panel.h"
 #include "core/saved/game_data_manager.h"
+#include "device/preferences.h"
 #include "dressup/pets/pets_controller.h"
 #include "engine/base/files.h"
+#include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "support/contest_moves.h"
 #include "support/dressup_moves.h"
@@ -94,6 +98,69 @@ TEST_F(Week, SheIsSentVotedOnAndRewarded) {
   TapThumbnail(*this, kRabbit);
   Wait(0.5);
   EXPECT_EQ(The<Pet>().Id, kRabbit);
+}
+
+TEST_F(Week, TheContestIdIsMadeOnceAndKept) {
+  const auto ids = [&] {
+    std::set<std::string> sent;
+    for (const server::Request& request : Server().Requests(kEndpoint))
+      sent.insert(request.form.at("user_id"));
+    Server().ClearRequests();
+    return sent;
+  };
+  QuickStart(*this);
+  const std::set<std::string> first = ids();
+  ASSERT_THAT(first, ElementsAre(MatchesRegex("org\\.example\\.ribbonroom_[0-9a-f]{32}")));
+  EXPECT_EQ(device::Preferences::Current().GetString("hardwareId"), *first.begin());
+
+  options.settings = R"({"packageNameCrossPlatform": ""})";
+  QuickStart(*this);
+  EXPECT_EQ(ids(), first) << "a new package name keeps her id";
+
+  options.beforeScene = [] { device::Preferences::Current().DeleteKey("hardwareId"); };
+  QuickStart(*this);
+  EXPECT_THAT(ids(), ElementsAre(AllOf(MatchesRegex("_[0-9a-f]{32}"), EndsWith(first.begin()->substr(23)))));
+}
+
+TEST_F(Week, HerOwnPictureIsShownWithoutADownload) {
+  QuickStart(*this);
+  PoseForPhoto(*this);
+  Server().ClearRequests();
+  SendDoll(*this);
+  Wait(1);
+  const std::string mine = GameDataManager::GetPictureURL();
+  EXPECT_TRUE(Find("SentPanel/Doll").GetComponent<Image>()->GetSprite());
+  for (const server::Request& request : Server().Requests("/contest/pictures/"))
+    EXPECT_NE(Server().Url(request.path), mine);
+}
+
+TEST_F(Week, AHolderThatMovesOnLetsItsOldPictureGo) {
+  QuickStart(*this);
+  struct Holder : IHaveContestDollImage {
+  } holder;
+  const auto take = [&](const std::string& name) -> std::weak_ptr<Texture> {
+    const auto picture = holder.Register(Picture(name));
+    WaitUntil("the picture", [&] { return !picture.IsRunning(); });
+    return picture.Result();
+  };
+  const std::weak_ptr<Texture> first = take("rivals/1.png");
+  const std::weak_ptr<Texture> second = take("rivals/2.png");
+  Step();
+  EXPECT_TRUE(first.expired());
+  EXPECT_FALSE(second.expired());
+
+  std::weak_ptr<Texture> overtaken;
+  {
+    // Not yet come when the holder moves on.
+    const auto early = holder.Register(Picture("rivals/3.png"));
+    const std::weak_ptr<Texture> last = take("rivals/4.png");
+    WaitUntil("the first picture", [&] { return !early.IsRunning(); });
+    overtaken = early.Result();
+    ASSERT_FALSE(overtaken.expired());
+  }
+  Step();
+  EXPECT_TRUE(overtaken.expired()) << "it is still counted as used";
+  holder.Unregister();
 }
 
 TEST_F(Week, AnUploadCountsOnlyWithAnAddressInThePictureFolder) {
