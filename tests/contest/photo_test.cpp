@@ -74,6 +74,16 @@ TEST_F(Photo, TheSendWindowDoesNotOutstayItsDoll) {
   EXPECT_FALSE(IsShown("choose_doll"));
 }
 
+TEST_F(Photo, SendingHerWhileHomeAsksLeavesNoQuestionBehind) {
+  // The second tap lands before the question appears.
+  TapAt(PlaceOf(Find("HomeButton")), 0.02);
+  SendDoll(*this);
+  Tap("contest/Close");
+  PoseForPhoto(*this, "zuri");
+  EXPECT_FALSE(TryPlaceOf(Find("start_over/Yes")));
+  GoHome(*this);
+}
+
 TEST_F(Photo, NoneOverwritesAnother) {
   const auto picture = Texture::Blank({8, 8});
   for (int n = 0; n < 3; ++n) EXPECT_TRUE(SavePhoto(*picture, "../a\\b\n"));
