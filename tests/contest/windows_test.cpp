@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <glm/geometric.hpp>
+
 #include "content/download_manager.h"
 #include "contest/windows/give_reward.h"
 #include "contest/windows/time_panel.h"
@@ -141,6 +143,21 @@ TEST_F(ContestWindows, TheRewardsCloseButtonClaimsThePrizeAndHerCopyGoesAtOnce) 
   EXPECT_TRUE(GameDataManager::IsUnlockContestItem(kRabbit));
   EXPECT_EQ(GameDataManager::GetLastWeekGetReward(), 1);
   WaitFor("contest/ContestTab");
+}
+
+TEST_F(ContestWindows, TheRulesSlideInAndComeToRestWhereTheyWereLaidOut) {
+  QuickStart(*this);
+  OpenContest(*this);
+  EventBus::Send(&IPopUpManager::OnCallPopUp, PopUpName::ContestInfo);
+  const engine::Node& panel = Find("contest_info/Panel");
+  const Vec3 rest = panel.LocalPosition();
+  float furthest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    furthest = std::max(furthest, glm::length(panel.LocalPosition() - rest));
+  }
+  EXPECT_GT(furthest, 10);
+  EXPECT_EQ(panel.LocalPosition(), rest);
 }
 
 TEST_F(ContestWindows, AwayFromThePhotoScreenTheSendWindowTakesNoPicture) {
