@@ -31,6 +31,9 @@ void ChooseDollPopUp::Awake() {
 }
 
 Task<> ChooseDollPopUp::TakePicture() {
+  // The photo button answers on every screen, but only on the photo screen is there a dressed doll to take;
+  // elsewhere the window keeps what it had.
+  if (ShownScreen() != SceneNames::ScreenShot) co_return;
   _tex2D =
       co_await EventBus::Query(&IScreenShotButton::ScreenShotButtonObj)->ScreenShotDollWithoutBackground();
   dollImage->SetSprite(_tex2D ? Sprite::Create(_tex2D) : nullptr);

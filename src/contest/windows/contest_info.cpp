@@ -12,7 +12,7 @@ void ContestInfo::Show() {
 void ContestInfo::DeclareFields(Fields& fields) {
   PopUp::DeclareFields(fields);
   fields("closeBtn", closeBtn);
-  DeclareSlideFields(fields);
+  DeclareSlideFields(fields, "panelTransformToAnimate");
 }
 
 void ContestInfo::Awake() {

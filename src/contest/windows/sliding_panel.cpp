@@ -18,8 +18,8 @@ void SlidingPanel::CloseAnimation(Callback before, Ref<Node> target, const TwoAx
       Routine(StartPositionAnimationCo(std::move(before), std::move(target), curve, std::move(after)));
 }
 
-void SlidingPanel::DeclareSlideFields(Fields& fields) {
-  fields("panelToAnimate", panelToAnimate);
+void SlidingPanel::DeclareSlideFields(Fields& fields, const char* panelName) {
+  fields(panelName, panelToAnimate);
   fields("isNeedAppearingAnimation", isNeedAppearingAnimation);
   fields("appearingAnimationCurve", appearingAnimationCurve);
   fields("isNeedDisappearingAnimation", isNeedDisappearingAnimation);

@@ -14,7 +14,8 @@ class SlidingPanel : public IHaveShowCloseAnimation {
                       Callback after) override;
 
  protected:
-  void DeclareSlideFields(Fields& fields);
+  // The rules window calls its panel by another name.
+  void DeclareSlideFields(Fields& fields, const char* panelName = "panelToAnimate");
   // At creation.
   void FitCurves();
   void SlideIn(Node& window);

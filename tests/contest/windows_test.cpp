@@ -1,0 +1,173 @@
+#include <fmt/core.h>
+
+#include <glm/geometric.hpp>
+
+#include "content/download_manager.h"
+#include "contest/windows/give_reward.h"
+#include "contest/windows/time_panel.h"
+#include "core/events/navigation_events.h"
+#include "core/saved/game_data_manager.h"
+#include "dressup/pets/pet.h"
+#include "engine/draw/image.h"
+#include "engine/draw/text.h"
+#include "support/contest_moves.h"
+#include "support/mainmenu_moves.h"
+#include "support/playing.h"
+
+using namespace ribbon;
+using namespace support;
+using namespace ::testing;
+using server::Stage;
+
+namespace {
+
+constexpr char kEndpoint[] = "/contest/weekly_event.php";
+// The prize of week 1.
+constexpr int kRabbit = 3;
+
+struct ContestWindows : Playing {
+  // The status request is answered truly, and every other with this.
+  void Script(int week, Stage stage, const std::string& data) {
+    Server().Route(kEndpoint, [=](const server::Request& request) {
+      const std::string now = "week-number=" + std::to_string(week) +
+                              "|contest-status=" + std::to_string(static_cast<int>(stage)) + "|";
+      if (request.form.at("request_type") == "0")
+        return server::Response{.body = now + "time-next-status=900"};
+      return server::Response{.body = now + data};
+    });
+  }
+  std::string Picture(const std::string& name) { return Server().Url("/contest/pictures/" + name); }
+  // Entries of the leader list by their ids, likes and places, all with one picture.
+  std::string Leaders(const std::vector<std::tuple<std::string, int, int>>& entries,
+                      const std::string& picture = "rivals/1.png") {
+    std::string list = "contestants=";
+    for (int uid = 1; const auto& [id, score, place] : entries) {
+      list += fmt::format("{}{},{},{},{},{}", uid > 1 ? "^" : "", uid, id, Picture(picture), score, place);
+      ++uid;
+    }
+    return list;
+  }
+  std::string TextOf(std::string_view path) { return Find(path).GetComponent<Text>()->GetText(); }
+  std::vector<engine::Ref<engine::Node>> Rows() { return FindAll("Rows/Leader"); }
+  int ShortRequests() {
+    return static_cast<int>(
+        std::ranges::count(Server().Requests(kEndpoint), "1",
+                           [](const server::Request& one) { return one.form.at("request_type"); }));
+  }
+};
+
+TEST_F(ContestWindows, TheTimeLabelShowsTheWholeUnitsThatAreNotZero) {
+  QuickStart(*this);
+  OpenContest(*this);
+  Wait(0.5);
+  const TimePanel& timer = *Find("contest/SendTimer").GetComponent<TimePanelWithRotatingClock>();
+  constexpr float kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
+  const std::pair<float, std::string> cases[] = {
+      {59, ""},
+      {-kHour, ""},
+      {kHour, "1h "},
+      {kDay + kHour + kMinute + 1, "1d 1h 1 min "},
+      {2 * kDay + 5 * kMinute, "2d 5 min "},
+  };
+  for (const auto& [seconds, label] : cases) EXPECT_EQ(timer.LabelFor(seconds), label) << seconds;
+  EXPECT_EQ(TextOf("SendTimer/Time"),
+            timer.LabelFor(EventBus::Query(&IContestController::TimeToReRequestCurrentStatus)));
+}
+
+TEST_F(ContestWindows, WhileDollsAreSentTheLeaderTabShowsLastWeekAtOnce) {
+  Server().SetContest(2, Stage::Send);
+  QuickStart(*this);
+  OpenContest(*this);
+  EXPECT_TRUE(IsShown("contest/InvitationPanel"));
+  EXPECT_FALSE(IsShown("contest/SentPanel"));
+
+  const int asked = ShortRequests();
+  Tap("LeadersTab");
+  EXPECT_TRUE(IsShown("contest/LeaderBoard"));
+  EXPECT_FALSE(IsShown("contest/Spinner/Circle"));
+  EXPECT_EQ(ShortRequests(), asked);
+  EXPECT_EQ(TextOf("LeaderBoard/Timer/Caption"), "Voting starts in");
+  EXPECT_EQ(TextOf("LeaderBoard/Heading"), "Last week's winners");
+  EXPECT_THAT(Rows(), Not(IsEmpty()));
+}
+
+TEST_F(ContestWindows, DuringTheVoteTheBoardFollowsTheListAndMarksThePlayersRow) {
+  Script(
+      1, Stage::Vote,
+      Leaders({{"a", 9, 1}, {"b", 8, 2}, {"c", 7, 3}, {"d", 6, 4}, {"e", 5, 5}, {"f", 4, 6}, {"g", 3, 7}}));
+  QuickStart(*this);
+  OpenContest(*this);
+  Tap("LeadersTab");
+  WaitFor("Rows/Leader");
+  EXPECT_EQ(TextOf("LeaderBoard/Timer/Caption"), "Voting ends in");
+  EXPECT_EQ(TextOf("LeaderBoard/Heading"), "Standings so far");
+  EXPECT_THAT(Rows(), SizeIs(7));
+
+  // Fewer entries, out of the order of their places, and one of them the player's.
+  const std::string me = DownloadManager::HardWareID();
+  Script(1, Stage::Vote, Leaders({{"b", 9, 2}, {me, 8, 1}, {"c", 7, 3}, {"d", 6, 4}, {"e", 5, 5}}));
+  Tap("ContestTab");
+  Tap("LeadersTab");
+  WaitUntil("the shorter list", [&] { return Rows().size() == 5; });
+  std::vector<std::string> places;
+  for (const auto& row : Rows()) places.push_back(row->Find("Medal/Place")->GetComponent<Text>()->GetText());
+  EXPECT_THAT(places, ElementsAre("2", "1", "3", "4", "5"));
+  const auto background = [&](int row) { return Rows()[row]->GetComponent<Image>()->GetColor(); };
+  EXPECT_NE(background(1), background(0));
+  EXPECT_EQ(background(0), background(2));
+
+  // A row without its picture opens nothing.
+  Server().SetFault("/contest/pictures/", Fault::Stall);
+  Script(1, Stage::Vote, Leaders({{"z", 1, 1}}, "rivals/2.png"));
+  Tap("ContestTab");
+  Tap("LeadersTab");
+  WaitUntil("the new row", [&] { return Rows().size() == 1; });
+  Tap(*Rows()[0]);
+  EXPECT_FALSE(IsShown("Viewer"));
+}
+
+TEST_F(ContestWindows, TheRewardsCloseButtonClaimsThePrizeAndHerCopyGoesAtOnce) {
+  Script(2, Stage::Send,
+         "winners=a," + Picture("a.png") + ",5,1|my-last-contestant=" + Picture("b.png") + ",4");
+  QuickStart(*this);
+  WaitUntil("the prize", [&] {
+    return IsShown("give_reward/Pet") && Find("give_reward/Pet").GetComponentInChildren<PetInUI>();
+  });
+  // Until it has slid in.
+  Wait(0.5);
+  engine::Node& window = Find("give_reward");
+  const engine::Ref<PetInUI> pet = window.GetComponentInChildren<PetInUI>();
+  TapAt(PlaceOf(Find("give_reward/Close")), 0);
+  WaitUntil("her copy to go", [&] { return !pet; });
+  EXPECT_TRUE(window.IsActiveSelf()) << "she goes before the window has slid out";
+  EXPECT_TRUE(GameDataManager::IsUnlockContestItem(kRabbit));
+  EXPECT_EQ(GameDataManager::GetLastWeekGetReward(), 1);
+  WaitFor("contest/ContestTab");
+}
+
+TEST_F(ContestWindows, TheRulesSlideInAndComeToRestWhereTheyWereLaidOut) {
+  QuickStart(*this);
+  OpenContest(*this);
+  EventBus::Send(&IPopUpManager::OnCallPopUp, PopUpName::ContestInfo);
+  const engine::Node& panel = Find("contest_info/Panel");
+  const Vec3 rest = panel.LocalPosition();
+  float furthest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    furthest = std::max(furthest, glm::length(panel.LocalPosition() - rest));
+  }
+  EXPECT_GT(furthest, 10);
+  EXPECT_EQ(panel.LocalPosition(), rest);
+}
+
+TEST_F(ContestWindows, AwayFromThePhotoScreenTheSendWindowTakesNoPicture) {
+  QuickStart(*this);
+  PoseForPhoto(*this);
+  EventBus::Query(&ISceneController::EnableStartScreen).Forget();
+  WaitForHome(*this);
+  EventBus::Send(&IPopUpManager::OnCallPopUp, PopUpName::ChooseDoll);
+  WaitFor("choose_doll/Doll");
+  EXPECT_FALSE(Find("choose_doll/Doll").GetComponent<Image>()->GetSprite());
+}
+
+}  // namespace
