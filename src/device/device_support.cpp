@@ -13,8 +13,8 @@ namespace device::DeviceSupport {
 void showToast(const std::string& message, int gravity, int length) {
   constexpr int kVerticalBits = 0x70, kTop = 48, kMiddle = 16;
   const int vertical = gravity & kVerticalBits;
-  // At the top it keeps clear of the row of buttons.
-  const float height = vertical == kTop ? 0.84f : vertical == kMiddle ? 0.5f : 0.12f;
+  // At the top it keeps clear of the row of buttons, and of the head of a doll standing beneath them.
+  const float height = vertical == kTop ? 0.855f : vertical == kMiddle ? 0.5f : 0.12f;
   engine::Log("Toast: " + message);
   ShowToast(message, height, length == 0 ? 2.f : 3.5f);
 }

@@ -13,7 +13,7 @@ using engine::Node;
 using engine::Ref;
 
 constexpr float kFadeSeconds = 0.2f;
-constexpr engine::Vec2 kPadding{130, 80};
+constexpr engine::Vec2 kPadding{130, 50};
 
 struct ShownToast {
   Ref<Node> root;

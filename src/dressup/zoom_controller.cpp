@@ -1,5 +1,6 @@
 #include "dressup/zoom_controller.h"
 
+#include "core/layout/scale_and_pos_on_start_setter.h"
 #include "engine/scene/scene_fields.h"
 
 namespace ribbon {
@@ -30,6 +31,7 @@ void ZoomController::DeclareFields(Fields& fields) {
   fields("timeToZoom", timeToZoom);
   fields("zoomedObjectOffset", zoomedObjectOffset);
   fields("Pet", Pet);
+  fields("closeUpFaceHeight", closeUpFaceHeight);
 }
 
 void ZoomController::ZoomIn() {
@@ -39,7 +41,9 @@ void ZoomController::ZoomIn() {
     Pet->SetParent(&node(), Keep::World);
   }
   EventBus::Send(&IDollDressedUp::OnZoomDoll);
-  MoveTo(zoomedScale, zoomedObjectOffset);
+  // A narrow screen's close-up shrinks about her face, which stays where it is on any other screen.
+  const float fit = IEntityDependedOnResolution::GetPosSettings().dressUpSettings.zoomFit;
+  MoveTo(zoomedScale * fit, zoomedObjectOffset * fit + (1 - fit) * closeUpFaceHeight);
 }
 
 Task<> ZoomController::ZoomOut() {

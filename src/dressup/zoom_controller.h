@@ -32,6 +32,8 @@ class ZoomController final : public Subscribed<>, public IZoomController {
   float zoomedObjectOffset = -20;
   // The pet's holder.
   Ref<Node> Pet;
+  // Where her face is in the close-up, as a local height.
+  float closeUpFaceHeight = 0;
 
   Ref<Node> defaultParentForPet;
   std::vector<Ref<Node>> _objectsWhomZoomed;

@@ -4,6 +4,7 @@
 #include "contest/photo/photo_album.h"
 #include "core/bus/event_bus.h"
 #include "core/events/navigation_events.h"
+#include "dressup/doll_dress_up.h"
 #include "engine/base/files.h"
 #include "engine/draw/screen.h"
 #include "engine/draw/text.h"
@@ -63,6 +64,20 @@ TEST_F(Photo, ShowsDollPetAndBackgroundButNoButtonOrFlash) {
   EXPECT_GT(Difference(*photo, *screen, shutter), 50);
   Find("PhotoButton").SetActive(false);
   EXPECT_LT(Difference(*photo, *Screen::Capture(), shutter), 15);
+}
+
+TEST_F(Photo, TheToastShowsBetweenTheTopButtonsAndHerHeadOnEveryShape) {
+  for (const Vec2i& size : {Vec2i(540, 960), {540, 1200}, {768, 1024}}) {
+    SCOPED_TRACE(::testing::Message() << size.x << "x" << size.y);
+    options.screenSize = size;
+    QuickStart(*this);
+    PoseForPhoto(*this, "zuri");
+    TakePhoto(*this);
+    const Rect toast = Find("Toast/Plate").WorldRect();
+    const Rect doll = FindObjectOfType<DollDressUp>()->node().GetComponent<SkeletonAnimation>()->Bounds();
+    EXPECT_GT(toast.min.y, doll.max.y);
+    EXPECT_LT(toast.max.y, Find("HomeButton").WorldRect().min.y);
+  }
 }
 
 TEST_F(Photo, TheSendWindowDoesNotOutstayItsDoll) {

@@ -90,6 +90,32 @@ TEST_F(Pages, TheCloseUpComesAndGoesEvenWhenItIsInterrupted) {
   EXPECT_EQ(Doll().node().Parent()->Name(), "DollPlace");
 }
 
+TEST_F(Pages, TheCloseUpKeepsBigHairBetweenTheSlidersWithHerFaceInPlaceOnEveryShape) {
+  constexpr int kCurlyCloud = 3;
+  std::optional<float> faceHeight;
+  for (const Vec2i& size : {Vec2i(540, 960), {540, 1080}, {540, 1200}, {600, 960}, {768, 1024}}) {
+    SCOPED_TRACE(::testing::Message() << size.x << "x" << size.y);
+    options.screenSize = size;
+    QuickStart(*this);
+    Open();
+    Wear(Category::hair, kCurlyCloud);
+    GoToCategory(*this, Category::hair);
+    Wait(0.6);
+    const float face = ToScreen(TapArea().Center()).y / static_cast<float>(size.y);
+    EXPECT_NEAR(face, faceHeight.value_or(face), 0.01f);
+    faceHeight = face;
+
+    for (const Ref<Slot>& slot : DollSkeleton().Slots()) {
+      if (!slot->Name().starts_with("hair")) slot->ClearAttachment();
+    }
+    const float hair = Doll().node().GetComponent<SkeletonAnimation>()->Bounds().Size().x;
+    const float room =
+        Find("SaturationSlider/Bar").WorldRect().min.x - Find("HueSlider/Bar").WorldRect().max.x;
+    // The boxes of her curls are a little wider than the curls.
+    EXPECT_LT(hair, 1.05f * room);
+  }
+}
+
 TEST_F(Pages, TheInstantResetRestoresHerTapArea) {
   Open();
   const Rect wholeDoll = TapArea();

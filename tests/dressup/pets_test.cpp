@@ -98,6 +98,29 @@ TEST_F(Pets, AFailedDownloadShiftsNeitherLocksNorColours) {
   EXPECT_EQ(Unlocked(), ListedItems(*this));
 }
 
+TEST_F(Pets, OneWhoCannotComeLeavesHerThumbnailUnchosen) {
+  const auto fox = OpenBundleFile(TestServer::PackedContent() + "/bundles/pets/pet_004.bundle");
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const std::string& entry : fox->Source().Entries()) {
+    if (entry != "pet_004.template.json") entries.emplace_back(entry, fox->Source().Read(entry));
+  }
+  Server().Publish("/bundles/pets/pet_004", Zip(entries));
+  options.beforeScene = [] { GameDataManager::AddUnlockContestItem(4); };
+  QuickStart(*this);
+  WaitUntil("her download", [&] { return Controller().GetItemsPreview().size() > 3; });
+  Open();
+  TapThumbnail(*this, 4);
+  Wait(0.3);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("pet 4 could not come")));
+  EXPECT_FALSE(CurrentPet());
+  EXPECT_THAT(Selected(), IsEmpty());
+  EXPECT_FALSE(AreSlidersOpen());
+
+  TapThumbnail(*this, 1);
+  WaitUntil("the next pet", [] { return !!CurrentPet(); });
+  EXPECT_THAT(Selected(), ElementsAre(1));
+}
+
 TEST_F(Pets, ABundleIsFoundByItsNameInTheCatalogue) {
   const auto fox = OpenBundleFile(TestServer::PackedContent() + "/bundles/pets/pet_004.bundle");
   const auto renamed = [](const std::string& text) { return ReplaceAll(text, "pet_004", "vixen_4"); };

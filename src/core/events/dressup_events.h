@@ -107,6 +107,8 @@ struct IPreviewItemController : EventInterface<IPreviewItemController> {
   virtual void OnMainMenuClick() = 0;
   virtual void OnChoseNewCategory(Category category) = 0;
   virtual void OnItemClick(int instanceID) = 0;
+  // A chosen pet who could not be brought: her thumbnail no longer looks chosen.
+  virtual void OnPetNotArrived(int id) = 0;
 };
 
 struct ISliderMover : EventInterface<ISliderMover>, virtual IMover {

@@ -57,6 +57,7 @@ void DressUpSettings::DeclareFields(Fields& fields) {
   fields("dollColliderOffset", dollColliderOffset);
   fields("petParentPos", petParentPos);
   fields("petParentScale", petParentScale);
+  fields("zoomFit", zoomFit);
 }
 
 void ScreenShotSettings::DeclareFields(Fields& fields) {

@@ -75,6 +75,8 @@ struct DressUpSettings {
   Vec2 dollColliderOffset;
   Vec2 petParentPos;
   float petParentScale = 0;
+  // Shrinks the face's close-up, so that big hair stays clear of the sliders on narrow screens.
+  float zoomFit = 1;
 
   void DeclareFields(Fields& fields);
 };

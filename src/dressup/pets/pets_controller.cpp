@@ -138,8 +138,16 @@ Task<Prefab<Pet>> PetsController::GetPet(int id) {
 }
 
 Task<> PetsController::AddPet(int id) {
-  _currentCreatedPet = EntityCreator::CreateEntity(co_await GetPet(id), parentForPets);
-  _currentCreatedPet->Id = id;
+  try {
+    _currentCreatedPet = EntityCreator::CreateEntity(co_await GetPet(id), parentForPets);
+    _currentCreatedPet->Id = id;
+  } catch (const TaskCancelled&) {
+    throw;
+  } catch (const Error& error) {
+    LogError("the pet " + std::to_string(id) + " could not come: " + Describe(error));
+    _currentId = 0;
+    EventBus::Send(&IPreviewItemController::OnPetNotArrived, id);
+  }
 }
 
 // By member, since the name may not be known yet.

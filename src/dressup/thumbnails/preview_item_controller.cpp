@@ -46,6 +46,15 @@ void PreviewItemController::OnItemClick(int instanceID) {
   }
 }
 
+void PreviewItemController::OnPetNotArrived(int id) {
+  for (const PreviewWithFrame& cell : _previewWithFrameList) {
+    const PreviewItem& item = cell.PreviewFrame->PreviewBehaviour->PreviewItem();
+    if (item.Category != Category::None || item.ID() != id) continue;
+    cell.PreviewFrame->ToDefaultState();
+    EventBus::Send(&IPaletteController::HideSliders, false);
+  }
+}
+
 template <class T>
 Ref<T> PreviewItemController::CreateInNewCell(const Prefab<T>& frame) const {
   const Ref<Node> cell =

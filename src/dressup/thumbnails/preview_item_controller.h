@@ -22,6 +22,8 @@ class PreviewItemController final : public IPreviewItemController {
   void OnChoseNewCategory(Category category) override;
   // Every other frame is deselected.
   void OnItemClick(int instanceID) override;
+  // Closes the sliders too, which were opened for her, when her page is still shown.
+  void OnPetNotArrived(int id) override;
 
  private:
   void FitCells(std::size_t count);
