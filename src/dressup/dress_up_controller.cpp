@@ -4,7 +4,6 @@
 #include "content/download_manager.h"
 #include "core/entities/entity_creator.h"
 #include "core/events/content_events.h"
-#include "core/events/navigation_events.h"
 #include "core/settings/deployment_settings.h"
 #include "dressup/colors/palette_controller.h"
 #include "dressup/doll_dress_up.h"
@@ -74,9 +73,6 @@ Task<> DressUpController::InitializeTestScreen(Prefab<DollDressUp> doll, std::sh
 }
 
 void DressUpController::OnExitToMainMenu() {
-  // Opened on the way out, it would wait here for the next doll.
-  EventBus::RaiseEvent<IPopUpManager>(
-      [](IPopUpManager& windows) { windows.OnClosePopUp(PopUpName::ContestPrize); });
   CancelTasks();
   zoomController->OnChangeScreen(false);
   if (const auto pages = std::exchange(_middleButtonsController, nullptr)) {

@@ -7,6 +7,7 @@
 #include "navigation/screens/scene.h"
 #include "navigation/settings/language_menu.h"
 #include "navigation/windows/pop_up_manager.h"
+#include "support/dressup_moves.h"
 #include "support/mainmenu_moves.h"
 #include "support/playing.h"
 
@@ -67,6 +68,20 @@ TEST_F(Windows, TheConnectionNoticeLeavesACloseButtonFree) {
   The<PopUpManager>().OnCallPopUp(PopUpName::FailConnection);
   Step(2);
   EXPECT_LE(Find("fail_connection/Panel").WorldRect().max.x, Find("Settings/Close").WorldRect().min.x);
+}
+
+TEST_F(Windows, ThePrizeWindowDoesNotOutstayItsDoll) {
+  QuickStart(*this);
+  OpenDoll(*this);
+  SkipToDressUp(*this);
+  The<PopUpManager>().OnCallPopUp(PopUpName::ContestPrize);
+  WaitFor("contest_prize/Close");
+  // As a send from the photo screen does, past whatever window is open.
+  EventBus::Query(&ISceneController::EnableStartScreen).Forget();
+  WaitForHome(*this);
+  OpenDoll(*this, "zuri");
+  SkipToDressUp(*this);
+  EXPECT_FALSE(IsShown("contest_prize"));
 }
 
 TEST_F(Windows, SettingsApplyAtOnceAndForGood) {

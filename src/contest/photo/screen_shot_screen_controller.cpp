@@ -3,8 +3,6 @@
 #include "content/assets/asset_loader.h"
 #include "content/download_manager.h"
 #include "contest/photo/back_ground_button.h"
-#include "core/bus/event_bus.h"
-#include "core/events/navigation_events.h"
 #include "engine/scene/scene_fields.h"
 
 namespace ribbon {
@@ -25,12 +23,7 @@ void ScreenShotScreenController::InitializeTestScreen(std::vector<std::shared_pt
   backGroundButton->SetData(std::move(backGrounds));
 }
 
-void ScreenShotScreenController::OnExitToMainMenu() {
-  backGroundButton->OnExitToMainMenu();
-  // Opened on the way out, it would greet the next doll with this one's picture.
-  EventBus::RaiseEvent<IPopUpManager>(
-      [](IPopUpManager& windows) { windows.OnClosePopUp(PopUpName::ChooseDoll); });
-}
+void ScreenShotScreenController::OnExitToMainMenu() { backGroundButton->OnExitToMainMenu(); }
 
 void ScreenShotScreenController::DeclareFields(Fields& fields) {
   fields("screenShotScreenSettings", screenShotScreenSettings);

@@ -185,6 +185,7 @@ Task<> GManager::InitializeScreens(std::string dollName, float voiceLength) {
 
 void GManager::OnBackToMainMenu() {
   mainMenuController->StartInitialMoveCoroutine();
+  popUpManager->CloseDollPopUps();
   TearDownScreens();
 }
 

@@ -1,9 +1,11 @@
 #include "navigation/windows/pop_up_manager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/events/audio_events.h"
 #include "core/saved/game_data_manager.h"
+#include "engine/base/log.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/tasks/waits.h"
 #include "engine/ui/canvas.h"
@@ -12,6 +14,12 @@
 #include "navigation/windows/press_animation.h"
 
 namespace ribbon {
+namespace {
+
+// Her picture for the contest, and the prize that her pet page offers.
+constexpr std::array kDollPopUps{PopUpName::ChooseDoll, PopUpName::ContestPrize};
+
+}  // namespace
 
 void PopUpWithName::DeclareFields(Fields& fields) {
   fields("popUpName", popUpName);
@@ -55,6 +63,10 @@ void PopUpManager::OnClosePopUp(Ref<PopUp> popUp) {
 void PopUpManager::OnClosePopUp(PopUpName popUpName) {
   const PopUpWithName* entry = Find(popUpName);
   if (entry && entry->popUp) entry->popUp->Close();
+}
+
+void PopUpManager::CloseDollPopUps() {
+  for (const PopUpName popUpName : kDollPopUps) RunLogged([&] { OnClosePopUp(popUpName); });
 }
 
 void PopUpManager::OnMoveNewScene(SceneNames sceneName) {

@@ -27,6 +27,8 @@ class PopUpManager final : public Subscribed<>, public IPopUpManager {
   void OnClosePopUp(PopUpName popUpName) override;
 
   void OnMoveNewScene(SceneNames sceneName) override;
+  // On the way home: the windows that show something of the doll that is left would greet the next one.
+  void CloseDollPopUps();
   Ref<PopUpHolder> CurrentPopUpHolder() const override { return _currentPopUpHolder; }
 
   // In this run. The saved acceptance is `GameDataManager`'s.
