@@ -1,12 +1,11 @@
 #include "server/contest_route.h"
 
 #include <fmt/core.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
-#include <array>
 #include <ctime>
 
+#include "engine/base/md5.h"
 #include "server/routes.h"
 
 namespace server {
@@ -20,11 +19,7 @@ Response Refusal(const char* why) { return {.status = 400, .body = fmt::format("
 
 std::string Signature(std::string salt, const std::string& png) {
   for (const unsigned char byte : png.substr(kSignedFrom, kSignedBytes)) salt += std::to_string(byte);
-  std::array<unsigned char, 16> digest{};
-  EVP_Digest(salt.data(), salt.size(), digest.data(), nullptr, EVP_md5(), nullptr);
-  std::string text;
-  for (const unsigned char byte : digest) text += fmt::format("{:02x}", byte);
-  return text;
+  return engine::Md5Hex(salt);
 }
 
 // One request to the endpoint.
