@@ -2,6 +2,8 @@
 
 #include <SDL_render.h>
 
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "engine/base/errors.h"
@@ -11,6 +13,7 @@
 #include "engine/draw/gpu.h"
 #include "engine/draw/painter.h"
 #include "engine/draw/texture.h"
+#include "engine/scene/world.h"
 
 namespace engine::Screen {
 namespace {
@@ -21,6 +24,8 @@ constexpr int kPreparedWidths = 3;
 struct State {
   Vec2i size{540, 960};
   Ref<Camera> nextCamera;
+  // The world's arrivals when all that it sees was last found ready. Until more come, it is not looked at.
+  std::optional<std::uint64_t> readyAt;
   bool returnsMemory = false;
 };
 
@@ -40,12 +45,13 @@ void DrawCameras(const Gpu& gpu) {
 }
 
 void PrepareNextCamera(const Gpu& gpu) {
-  Ref<Camera>& next = RunState<State>().nextCamera;
-  if (!next) return;
+  State& state = RunState<State>();
+  const std::uint64_t arrivals = World::Current().Arrivals();
+  if (!state.nextCamera || state.readyAt == arrivals) return;
   const Vec2i size = gpu.ScreenArea().Size() * Vec2i(kPreparedWidths, 1);
-  Painter painter(next->WorldRect(size), {{0, 0}, size}, std::nullopt);
-  next->Draw(painter);
-  if (painter.PrepareOnly() && next == Camera::Main()) next = nullptr;
+  Painter painter(state.nextCamera->WorldRect(size), {{0, 0}, size}, std::nullopt);
+  state.nextCamera->Draw(painter);
+  state.readyAt = painter.PrepareOnly() ? std::optional(arrivals) : std::nullopt;
 }
 
 }  // namespace
@@ -58,7 +64,11 @@ void SetSize(Vec2i size) {
   RunState<State>().size = size;
 }
 
-void PrepareFor(Camera* camera) { RunState<State>().nextCamera = camera; }
+void PrepareFor(Camera* camera) {
+  State& state = RunState<State>();
+  state.nextCamera = camera;
+  state.readyAt.reset();
+}
 
 void ReturnMemorySoon() { RunState<State>().returnsMemory = true; }
 

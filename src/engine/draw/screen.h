@@ -19,7 +19,8 @@ inline int Width() { return Size().x; }
 inline int Height() { return Size().y; }
 
 // Names the camera that will be on screen next, or none. Each frame then gets some of the pictures in and
-// beside its view ready, so that neither the change of screens nor the first swipe stalls.
+// beside its view ready, so that neither the change of screens nor the first swipe stalls. Once all are, it
+// rests until something new comes into the world; it goes on so when that camera is on screen.
 void PrepareFor(Camera* camera);
 
 // Gives the memory of dropped pictures back to the system, as soon as no new ones are coming in.

@@ -111,7 +111,7 @@ void Texture::NoteNeed(int level) const {
   if (_levels[level].copy) _levels[level].copy->NoteNeed();
 }
 
-bool Texture::IsDecoded() const { return _decoding && _decoding->IsDone(); }
+bool Texture::IsDecoded() const { return _kept || (_decoding && _decoding->IsDone()); }
 
 // From a file, the smaller copies are made too: they take little room, and save decoding it again.
 Reductions Texture::Reduced(int level) const {

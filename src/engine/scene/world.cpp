@@ -18,6 +18,7 @@ Node& World::Add(std::unique_ptr<Node> tree, Node* parent) {
 }
 
 void World::Awaken(Component& component) {
+  ++_arrivals;
   _awake.push_back(&component);
   RunLogged([&] { component.Awake(); });
   component._isAwake = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -17,6 +19,8 @@ class World {
 
   // Puts a tree into the world, keeping its local transform, and runs its creation callbacks.
   Node& Add(std::unique_ptr<Node> tree, Node* parent);
+  // How many components have come into the world so far: tells that something is new without a walk.
+  std::uint64_t Arrivals() const { return _arrivals; }
 
   // The frame loop's steps.
   void RunFixedUpdates();
@@ -41,6 +45,7 @@ class World {
   std::vector<Component*> _awake;
   std::vector<Ref<Node>> _doomedNodes;
   std::vector<Ref<Component>> _doomedComponents;
+  std::uint64_t _arrivals = 0;
 };
 
 // The first T on an active node, in the tree's order.
