@@ -102,13 +102,9 @@ Task<> GManager::RunStartSequence() {
   co_await Until([this] { return audioManager->IsInitialize(); });
   co_await FixedStep();
 
-  const Task<> logo = companyLogo->PlayAnim();
-  // Dolls arrive while it plays.
-  while (logo.IsRunning()) {
-    Screen::PrepareFor(mainMenuCamera.get());
-    co_await NextFrame();
-  }
-  co_await logo;
+  // Dolls arrive while it plays, and are got ready as they come.
+  Screen::PrepareFor(mainMenuCamera.get());
+  co_await companyLogo->PlayAnim();
   adMobUmp->OnShowLogo();
   co_await Until([this] { return adMobUmp->IsSettled(); });
   companyLogo->Destroy();
