@@ -181,7 +181,7 @@ Task<> GManager::InitializeScreens(std::string dollName, float voiceLength) {
 
 void GManager::OnBackToMainMenu() {
   mainMenuController->StartInitialMoveCoroutine();
-  popUpManager->CloseDollPopUps();
+  RunLogged([this] { popUpManager->CloseDollPopUps(); });
   TearDownScreens();
 }
 
