@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "content/download_manager.h"
+#include "contest/contest_controller_config.h"
 #include "contest/windows/give_reward.h"
 #include "contest/windows/time_panel.h"
 #include "core/events/navigation_events.h"
@@ -77,6 +78,10 @@ TEST_F(ContestWindows, TheTimeLabelShowsTheWholeUnitsThatAreNotZero) {
 TEST_F(ContestWindows, WhileDollsAreSentTheLeaderTabShowsLastWeekAtOnce) {
   Server().SetContest(2, Stage::Send);
   QuickStart(*this);
+  // Until then the window cannot tell the stage, and asks the server as for any other.
+  WaitUntil("the stage", [] {
+    return EventBus::Query(&IContestController::ContestStatus) != ContestControllerConfig::kNoStatus;
+  });
   OpenContest(*this);
   EXPECT_TRUE(IsShown("contest/InvitationPanel"));
   EXPECT_FALSE(IsShown("contest/SentPanel"));
