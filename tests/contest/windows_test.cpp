@@ -89,7 +89,8 @@ TEST_F(ContestWindows, WhileDollsAreSentTheLeaderTabShowsLastWeekAtOnce) {
   const int asked = ShortRequests();
   Tap("LeadersTab");
   EXPECT_TRUE(IsShown("contest/LeaderBoard"));
-  EXPECT_FALSE(IsShown("contest/Spinner/Circle"));
+  // The window's own: a row's may still wait for its picture.
+  EXPECT_FALSE(Find("contest").Find("Panel/Spinner/Circle")->IsActiveInHierarchy());
   EXPECT_EQ(ShortRequests(), asked);
   EXPECT_EQ(TextOf("LeaderBoard/Timer/Caption"), "Voting starts in");
   EXPECT_EQ(TextOf("LeaderBoard/Heading"), "Last week's winners");
