@@ -80,7 +80,12 @@ TEST_F(RealWindow, ClicksLeadThroughAFirstStartToADoll) {
   ASSERT_TRUE(ClickUntil({kWidth / 2, kHeight / 2}, [&] { return isReported("/controller/UserAction"); }))
       << log();
   EXPECT_EQ(game.Stop(), 0) << log();
-  EXPECT_THAT(Split(log(), "\n"), Each(Not(testing::StartsWith("error"))));
+  std::vector<std::string> errors;
+  for (const std::string& line : Split(log(), "\n")) {
+    if (line.starts_with("error") && !support::IsExpectedError(Trim(line.substr(line.find(':') + 1))))
+      errors.push_back(line);
+  }
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 }  // namespace

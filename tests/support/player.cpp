@@ -49,17 +49,19 @@ void CollectAreas(const Node& node, std::vector<Rect>& areas) {
 
 }  // namespace
 
+bool IsExpectedError(std::string_view text) {
+  // By chance a pimple now and then finds no free spot on a face, and then shares one. Likewise the
+  // interstitial and the rewarded request may both draw the same ad unit.
+  return text == "Exceeded maximum attempts to find position" || text == "Уже загружен AppLovin interstitial";
+}
+
 Player::Player()
     : _server(std::make_unique<TestServer>()),
       _port(_server->Port()),
       _serverSettings(_server->SettingsOverrides()) {
   _previousSink = SetLogSink([this](LogLevel level, std::string_view text) {
     logLines.emplace_back(text);
-    // By chance a pimple now and then finds no free spot on a face, and then shares one. Likewise the
-    // interstitial and the rewarded request may both draw the same ad unit.
-    const bool isExpected =
-        text == "Exceeded maximum attempts to find position" || text == "Уже загружен AppLovin interstitial";
-    if (level == LogLevel::Error && !isExpected) _errors.emplace_back(text);
+    if (level == LogLevel::Error && !IsExpectedError(text)) _errors.emplace_back(text);
   });
 }
 
