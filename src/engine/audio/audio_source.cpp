@@ -22,11 +22,6 @@ void AudioSource::SetMute(bool isMuted) {
   ApplyGain();
 }
 
-void AudioSource::SetVolume(float volume) {
-  _volume = std::clamp(volume, 0.f, 1.f);
-  ApplyGain();
-}
-
 void AudioSource::Play() {
   std::erase_if(_playbacks, [](const Playback& playback) { return !playback.isOneShot; });
   Begin(_clip, 1, false);

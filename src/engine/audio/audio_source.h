@@ -20,14 +20,11 @@ class AudioSource : public Component {
   const std::shared_ptr<AudioClip>& Clip() const { return _clip; }
   // What plays already goes on.
   void SetClip(std::shared_ptr<AudioClip> clip) { _clip = std::move(clip); }
-  bool IsLooping() const { return _isLooping; }
   // Counts from the next `Play`.
   void SetLoop(bool isLooping) { _isLooping = isLooping; }
   // A muted source plays on, unheard.
   bool IsMuted() const { return _isMuted; }
   void SetMute(bool isMuted);
-  float Volume() const { return _volume; }
-  void SetVolume(float volume);
 
   // Starts the source's own clip from its beginning.
   void Play();

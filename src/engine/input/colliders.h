@@ -52,9 +52,6 @@ class CapsuleCollider2D final : public BoxCollider2D {
 // Fields: radius.
 class CircleCollider2D final : public Collider2D {
  public:
-  float Radius() const { return _radius; }
-  void SetRadius(float radius) { _radius = radius; }
-
   void DeclareFields(Fields& fields) override;
 
  private:

@@ -84,10 +84,6 @@ bool HttpTransfer::IsDone() const { return _transfer->IsDone(); }
 
 const HttpResponse& HttpTransfer::Response() const { return _transfer->Response(); }
 
-void HttpTransfer::Abort() const {
-  if (!IsDone()) _transfer->Fail(kAborted);
-}
-
 HttpTransfer::Awaiter HttpTransfer::operator co_await() const {
   return {Until([transfer = _transfer.get()] { return transfer->IsDone(); }), *this};
 }

@@ -22,8 +22,6 @@ class HttpTransfer {
   bool IsDone() const;
   // Complete once it is done.
   const HttpResponse& Response() const;
-  // Ends it with a network error, unless it is done.
-  void Abort() const;
 
   struct Awaiter;
   // Never ends in the frame in which it began.

@@ -77,7 +77,6 @@ class ParticleSystem final : public Renderer {
 
   Vec3 ShapeScale() const { return _settings.shapeScale; }
   void SetShapeScale(Vec3 scale) { _settings.shapeScale = scale; }
-  ParticleSettings& Settings() { return _settings; }
 
   Rect LocalBounds() const override;
   void Draw(Painter& painter) override;

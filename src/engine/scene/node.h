@@ -83,7 +83,6 @@ class Node final : public Object {
   Vec2 SizeDelta() const { return _size; }
   void SetSize(Vec2 size);
   void SetAnchors(Vec2 min, Vec2 max);
-  Vec2 Pivot() const { return _pivot; }
   void SetPivot(Vec2 pivot);
   Vec2 AnchoredPosition() const { return Vec2(_position); }
   void SetAnchoredPosition(Vec2 position);

@@ -32,7 +32,6 @@ class Slot final : public Object {
 class TrackEntry {
  public:
   const std::string& AnimationName() const { return _name; }
-  bool IsLooping() const { return _isLooping; }
   // Once it has played through, or has been replaced or cleared: nobody waits for it in vain.
   bool IsComplete() const { return _isComplete; }
 
@@ -57,7 +56,6 @@ class Skeleton {
   // Throws `KeyNotFoundError` when the slot or the attachment is missing.
   void SetAttachment(std::string_view slot, std::string_view attachment);
 
-  bool HasAnimation(std::string_view name) const { return _data->animations.contains(name); }
   // Fades over from the present pose. Throws `KeyNotFoundError` for an unknown name.
   std::shared_ptr<TrackEntry> SetAnimation(std::string_view name, bool isLooping);
   // Null when nothing plays.

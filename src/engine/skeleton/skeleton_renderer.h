@@ -20,7 +20,6 @@ class SkeletonRenderer : public Renderer {
   std::shared_ptr<TrackEntry> SetAnimation(std::string_view name, bool isLooping);
   void ClearTrack() { GetSkeleton().ClearTrack(); }
 
-  float TimeScale() const { return _timeScale; }
   void SetTimeScale(float scale) { _timeScale = scale; }
 
   Rect LocalBounds() const override;

@@ -87,7 +87,6 @@ Tween TweenLocalMove(Node& node, Vec3 end, float seconds);
 Tween TweenLocalMove(Node& node, Vec2 end, float seconds);
 Tween TweenLocalMoveX(Node& node, float end, float seconds);
 Tween TweenLocalMoveY(Node& node, float end, float seconds);
-Tween TweenAnchoredMove(Node& node, Vec2 end, float seconds);
 
 Tween TweenScale(Node& node, Vec3 end, float seconds);
 // Of x and y.
@@ -99,7 +98,6 @@ Tween TweenRotate(Node& node, Vec3 degrees, float seconds, RotateMode mode = Rot
 Tween TweenLocalRotate(Node& node, Vec3 degrees, float seconds, RotateMode mode = RotateMode::ShortestWay);
 
 Tween TweenFade(Renderer& renderer, float alpha, float seconds);
-Tween TweenColor(Renderer& renderer, Color end, float seconds);
 
 // Any number. The two functions are called only while the target lives.
 Tween TweenFloat(Ref<Object> target, std::function<float()> get, std::function<void(float)> set, float end,

@@ -73,12 +73,6 @@ Tween TweenLocalMoveY(Node& node, float end, float seconds) {
   return TweenAxes(node, kLocalPosition, kY, Vec3(end), seconds);
 }
 
-Tween TweenAnchoredMove(Node& node, Vec2 end, float seconds) {
-  return Start({&node, [&node] { return vec4(node.AnchoredPosition(), 0, 0); },
-                [&node](vec4 value) { node.SetAnchoredPosition(Vec2(value)); }},
-               vec4(end, 0, 0), seconds);
-}
-
 Tween TweenScale(Node& node, Vec3 end, float seconds) { return TweenAxes(node, kScale, kXYZ, end, seconds); }
 
 Tween TweenScale(Node& node, float end, float seconds) {
@@ -97,13 +91,6 @@ Tween TweenFade(Renderer& renderer, float alpha, float seconds) {
   return TweenFloat(
       &renderer, [&renderer] { return renderer.GetColor().a; },
       [&renderer](float value) { renderer.SetAlpha(value); }, alpha, seconds);
-}
-
-Tween TweenColor(Renderer& renderer, Color end, float seconds) {
-  const auto channels = [](Color color) { return vec4(color.r, color.g, color.b, color.a); };
-  return Start({&renderer, [&renderer, channels] { return channels(renderer.GetColor()); },
-                [&renderer](vec4 value) { renderer.SetColor({value.x, value.y, value.z, value.w}); }},
-               channels(end), seconds);
 }
 
 Tween TweenFloat(Ref<Object> target, std::function<float()> get, std::function<void(float)> set, float end,

@@ -13,7 +13,6 @@ class Button final : public Component, public IPointerClickHandler {
  public:
   Signal<> clicked;
 
-  bool IsInteractable() const { return _isInteractable; }
   void SetInteractable(bool isInteractable) { _isInteractable = isInteractable; }
 
   void OnPointerClick(const PointerEventData& eventData) override {

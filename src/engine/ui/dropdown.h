@@ -19,7 +19,6 @@ class Dropdown : public Component, public IPointerClickHandler {
     std::shared_ptr<Sprite> image;
   };
 
-  const std::vector<Option>& Options() const { return _options; }
   void SetOptions(std::vector<Option> options);
   int Value() const { return _value; }
   void SetValueWithoutNotify(int value);

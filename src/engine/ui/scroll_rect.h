@@ -12,8 +12,6 @@ namespace engine {
 // Fields: content, axis (Horizontal), centerWhenShort (false).
 class ScrollRect final : public Component, public IDragHandler {
  public:
-  const Ref<Node>& Content() const { return _content; }
-
   // 0 at the start (the left or the top), 1 at the end.
   float NormalizedPosition() const;
   void SetNormalizedPosition(float position);
