@@ -13,13 +13,11 @@ class Lifecycle {
   engine::Signal<bool> pauseChanged;
   engine::Signal<> quitting;
 
-  bool IsPaused() const { return _isPaused; }
   // A pause also holds the sound and saves the preferences: a paused game may never be resumed.
   void SetPaused(bool isPaused);
 
-  // Raises `quitting` and saves the preferences, once. The loop ends when it sees `IsQuitting`.
+  // Raises `quitting` and saves the preferences, once.
   void Quit();
-  bool IsQuitting() const { return _isQuitting; }
 
  private:
   bool _isPaused = false;

@@ -81,11 +81,6 @@ void Preferences::DeleteKey(std::string_view key) {
   if (_values.erase(std::string(key)) > 0) _hasChanges = true;
 }
 
-void Preferences::DeleteAll() {
-  _values.clear();
-  _hasChanges = true;
-}
-
 bool Preferences::Save() {
   if (!_hasChanges || _path.empty()) return true;
   engine::Json document = engine::Json::object();

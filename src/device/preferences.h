@@ -29,7 +29,6 @@ class Preferences {
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
   void DeleteKey(std::string_view key);
-  void DeleteAll();
 
   // A failure is logged and gives false; the changes are then kept for the next save.
   bool Save();

@@ -5,7 +5,6 @@
 #include "core/saved/game_data_manager.h"
 #include "device/preferences.h"
 #include "dressup/pets/pets_controller.h"
-#include "engine/base/files.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "support/contest_moves.h"

@@ -24,7 +24,6 @@ class DateTime {
   // "14:05:30.5". One that ends in a zone, "Z" or "+02:00", becomes local time. The locale plays no part.
   static std::optional<DateTime> Parse(std::string_view text);
 
-  std::int64_t Millis() const { return _millis; }
   DateTime AddSeconds(double seconds) const {
     return FromMillis(static_cast<double>(_millis) + seconds * 1000);
   }

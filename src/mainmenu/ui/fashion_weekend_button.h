@@ -13,7 +13,6 @@ class FashionWeekendButton : public CustomButton, public IEntityDependedOnResolu
   void OnClick() override;
   void AnimateToNextScreen();
   void StopAnimate();
-  bool IsAnimated() const { return _isAnimated; }
 
   void GetRequiredPosSettings() override;
   void DeclareFields(Fields& fields) override;
