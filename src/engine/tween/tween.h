@@ -79,7 +79,6 @@ class Sequence : public Tween {
 };
 
 // The `Vec2` and single-axis forms leave the other axes to whoever else moves them.
-Tween TweenMove(Node& node, Vec3 end, float seconds);
 Tween TweenMove(Node& node, Vec2 end, float seconds);
 Tween TweenMoveX(Node& node, float end, float seconds);
 Tween TweenMoveY(Node& node, float end, float seconds);

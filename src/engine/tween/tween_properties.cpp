@@ -41,10 +41,6 @@ Tween TweenAxes(Node& node, NodeVector vector, Vec3 axes, Vec3 end, float second
 
 }  // namespace
 
-Tween TweenMove(Node& node, Vec3 end, float seconds) {
-  return TweenAxes(node, kPosition, kXYZ, end, seconds);
-}
-
 Tween TweenMove(Node& node, Vec2 end, float seconds) {
   return TweenAxes(node, kPosition, kXY, Vec3(end, 0), seconds);
 }
