@@ -84,7 +84,6 @@ class Node final : public Object {
   void SetSize(Vec2 size);
   void SetAnchors(Vec2 min, Vec2 max);
   void SetPivot(Vec2 pivot);
-  Vec2 AnchoredPosition() const { return Vec2(_position); }
   void SetAnchoredPosition(Vec2 position);
 
   // Components. T may be a base class or an interface.
