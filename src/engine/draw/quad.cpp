@@ -78,6 +78,14 @@ bool Quad::IsHiddenBy(const Occlusion& occlusion) const {
   return area.IsEmpty() || occlusion.Hides(area);
 }
 
+bool Quad::IsOpaque() const {
+  if (replaces) return true;
+  if (!IsTintSolid()) return false;
+  if (!texture) return true;
+  const GpuTexture* uploaded = texture->IsUploaded(level) ? texture->Uploaded(level) : nullptr;
+  return uploaded && uploaded->GetCoverage().IsAllSolid();
+}
+
 void Quad::FindWhatShows(Occlusion& occlusion) {
   if (IsHiddenBy(occlusion)) return;
   if (texture && !(_uploaded = texture->Uploaded(level))) return;
@@ -139,8 +147,7 @@ void Quad::Draw(SDL_Renderer* renderer) const {
     AddFan(polygon, [&](const Corner& corner) { return VertexAt(corner, 1, isAdditive); }, triangles);
     if (shine) AddShine(polygon, shining);
   }
-  Submit(renderer, _uploaded, triangles,
-         replaces || (IsTintSolid() && (!_uploaded || _uploaded->GetCoverage().IsAllSolid())));
+  Submit(renderer, _uploaded, triangles, IsOpaque());
   Submit(renderer, _uploaded, shining, false);
 }
 

@@ -36,6 +36,8 @@ class Quad {
   std::optional<Shine> shine;
 
   bool IsHiddenBy(const Occlusion& occlusion) const;
+  // Whether it is sure to hide all that lies behind it, with what is uploaded now.
+  bool IsOpaque() const;
   // From front to back. It waits for its texture only if it is not wholly hidden.
   void FindWhatShows(Occlusion& occlusion);
   // Then from back to front.
