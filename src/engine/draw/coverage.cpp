@@ -1,6 +1,7 @@
 #include "engine/draw/coverage.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 namespace {
@@ -9,12 +10,21 @@ constexpr int kCellSide = 8;
 
 int CellAt(float pixel, int count) { return std::clamp(static_cast<int>(pixel) / kCellSide, 0, count - 1); }
 
+// Never reset, not even with the engine, since a texture may outlive one.
+std::uint64_t NewSerial() {
+  static std::atomic<std::uint64_t> last = 0;
+  return ++last;
+}
+
 }  // namespace
 
 Coverage::Coverage(Vec2i pictureSize)
-    : _cellCount((pictureSize + kCellSide - 1) / kCellSide), _cells(_cellCount.x * _cellCount.y) {}
+    : _cellCount((pictureSize + kCellSide - 1) / kCellSide),
+      _cells(_cellCount.x * _cellCount.y),
+      _serial(NewSerial()) {}
 
 void Coverage::Add(Vec2i corner, const Pixmap& pixels) {
+  _serial = NewSerial();
   std::vector<std::uint8_t> columns;
   for (int y = 0; y < pixels.size.y;) {
     // Down each column of a row of cells first, which the compiler can do many columns at a time.

@@ -19,6 +19,8 @@ class Coverage {
   void Add(Vec2i corner, const Pixmap& pixels);
 
   bool IsAllSolid() const { return _whole == kSolid; }
+  // Differs from that of every other coverage, and changes with each `Add`.
+  std::uint64_t Serial() const { return _serial; }
   // Of an area within the picture, in pixels, and of the neighbours that filtering carries into it.
   Kind Of(const Rect& area) const;
 
@@ -26,6 +28,7 @@ class Coverage {
   Vec2i _cellCount;
   std::vector<std::uint8_t> _cells;
   std::uint8_t _whole = 0;
+  std::uint64_t _serial;
 };
 
 }  // namespace engine

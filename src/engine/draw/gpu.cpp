@@ -63,6 +63,8 @@ Gpu::Gpu(SDL_Window* window, bool waitsForDisplay) : _window(window) {
     Close();
     FailToDraw(reason);
   }
+  // Of this renderer's library, which a later one may load elsewhere.
+  _flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 Gpu::~Gpu() { Close(); }
@@ -105,6 +107,11 @@ void Gpu::Present() {
     _quietFrames.reset();
     ReturnFreedMemory();
   }
+}
+
+void Gpu::StartDrawing() {
+  SDL_RenderFlush(_renderer);
+  if (_flush) _flush();
 }
 
 void Gpu::MakeRoomFor(Vec2i size) {

@@ -40,6 +40,9 @@ class Gpu {
   // From the current target's viewport, premultiplied.
   Pixmap ReadPixels(const PixelRect& area) const;
   void Present();
+  // Hands what has been drawn so far to the driver, which draws it on threads of its own while this one goes
+  // on. Without a graphics card, that is most of a frame's work.
+  void StartDrawing();
 
   void ReturnMemoryWhenQuiet() { _quietFrames = 0; }
 
@@ -51,6 +54,7 @@ class Gpu {
 
   SDL_Window* _window;
   SDL_Renderer* _renderer = nullptr;
+  void (*_flush)() = nullptr;
   std::set<GpuTexture*> _textures;
   std::int64_t _frame = 0;
   std::optional<int> _quietFrames;  // without a new texture, while memory is to be returned

@@ -16,18 +16,26 @@ class Occlusion {
   // Whether all of the area, which lies in the viewport, is behind something solid.
   bool Hides(const PixelRect& area) const;
 
-  // The blocks of `area` in which a picture shows. `kindOf(const PixelRect&)` tells its `Coverage::Kind` in a
-  // part of the area; where it is solid, it hides the pictures that follow.
+  // How many cells an area touches.
+  static std::size_t CellCount(const PixelRect& area) {
+    const Vec2i size = CellsOf(area).Size();
+    return std::size_t(size.x) * size.y;
+  }
+
+  // The blocks of `area` in which a picture shows. `kindOf(const PixelRect& part, std::size_t cell)` tells
+  // its `Coverage::Kind` in the part of the area that lies in a cell, which it counts row after row from the
+  // first that the area touches. Where it is solid, it hides the pictures that follow.
   template <class KindOf>
   std::vector<PixelRect> Add(const PixelRect& area, KindOf kindOf) {
     std::vector<PixelRect> blocks;
     const PixelRect cells = CellsOf(area);
+    std::size_t index = 0;
     for (int y = cells.min.y; y < cells.max.y; ++y) {
       PixelRect run;
-      for (int x = cells.min.x; x < cells.max.x; ++x) {
+      for (int x = cells.min.x; x < cells.max.x; ++x, ++index) {
         std::uint8_t& isFilled = _isFilled[y * _columns + x];
         const PixelRect cell = PixelsOf({x, y}), part = cell.Intersection(area);
-        const Coverage::Kind kind = isFilled ? Coverage::kClear : kindOf(part);
+        const Coverage::Kind kind = isFilled ? Coverage::kClear : kindOf(part, index);
         if (kind == Coverage::kSolid && part == cell) isFilled = true;
         if (kind != Coverage::kClear) {
           run = {run.IsEmpty() ? part.min : run.min, part.max};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <span>
 
 #include "engine/base/log.h"
 #include "engine/draw/gpu.h"
@@ -34,7 +35,7 @@ std::optional<Quad::Shine> ShineOf(const Material* material, const Affine& squar
 bool LacksTexture(const Quad& quad) { return quad.texture && !quad.texture->IsUploaded(quad.level); }
 
 // While it waits for one texture, those behind it are decoded too. Tells whether any had to be waited for.
-bool FindWhatShows(std::vector<Quad>& quads, Vec2i viewportSize) {
+bool FindWhatShows(std::span<Quad> quads, Vec2i viewportSize) {
   Occlusion occlusion(viewportSize);
   bool hasWaited = false;
   for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) {
@@ -73,11 +74,23 @@ Painter::Painter(const Rect& view, const PixelRect& viewport, std::optional<Colo
   if (clearColor) Add({.place = view}, {}, {*clearColor}).replaces = true;
 }
 
+// The backdrop, what lies behind everything and hides all behind itself, is drawn first, while this thread
+// works out what shows of the rest: nothing in front can hide any of it from itself.
 Painter::~Painter() {
-  if (!FindWhatShows(_quads, _viewport.Size())) PrepareTextures(_quads, 1);
+  const auto front = std::ranges::find_if(_quads, [](const Quad& quad) { return !quad.IsOpaque(); });
+  const std::span<Quad> backdrop(_quads.begin(), front), rest(front, _quads.end());
   const SDL_Rect area{_viewport.min.x, _viewport.min.y, _viewport.Size().x, _viewport.Size().y};
+  bool hasWaited = false;
+  if (!backdrop.empty()) {
+    hasWaited = FindWhatShows(backdrop, _viewport.Size());
+    SDL_RenderSetViewport(_renderer, &area);
+    for (const Quad& quad : backdrop) quad.Draw(_renderer);
+    Gpu::Current()->StartDrawing();
+  }
+  hasWaited = FindWhatShows(rest, _viewport.Size()) || hasWaited;
+  if (!hasWaited) PrepareTextures(_quads, 1);
   SDL_RenderSetViewport(_renderer, &area);
-  for (const Quad& quad : _quads) quad.Draw(_renderer);
+  for (const Quad& quad : rest) quad.Draw(_renderer);
   SDL_RenderSetViewport(_renderer, nullptr);
 }
 

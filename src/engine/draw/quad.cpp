@@ -3,8 +3,11 @@
 #include <SDL_render.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <span>
 
+#include "engine/draw/cell_kinds.h"
 #include "engine/draw/gpu.h"
 #include "engine/draw/occlusion.h"
 #include "engine/draw/texture.h"
@@ -75,26 +78,64 @@ bool Quad::IsHiddenBy(const Occlusion& occlusion) const {
   return area.IsEmpty() || occlusion.Hides(area);
 }
 
+bool Quad::IsOpaque() const {
+  if (replaces) return true;
+  if (!IsTintSolid()) return false;
+  if (!texture) return true;
+  const GpuTexture* uploaded = texture->IsUploaded(level) ? texture->Uploaded(level) : nullptr;
+  return uploaded && uploaded->GetCoverage().IsAllSolid();
+}
+
 void Quad::FindWhatShows(Occlusion& occlusion) {
   if (IsHiddenBy(occlusion)) return;
   if (texture && !(_uploaded = texture->Uploaded(level))) return;
 
   _toSquare = toPixels.Inverse();
+  const PixelRect area = Area();
+  const std::span<std::uint8_t> known = CellKinds::For(KindsKey(), Occlusion::CellCount(area));
+  _blocks = occlusion.Add(area, [&](const PixelRect& part, std::size_t cell) {
+    if (!known[cell]) known[cell] = KindIn(part);
+    return static_cast<Coverage::Kind>(known[cell]);
+  });
+}
+
+// Everything that `KindIn` depends on.
+CellKinds::Key Quad::KindsKey() const {
+  const std::uint64_t serial = _uploaded ? _uploaded->GetCoverage().Serial() : 0;
+  const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+  return {static_cast<std::uint32_t>(serial),
+          static_cast<std::uint32_t>(serial >> 32),
+          bits(source.min.x),
+          bits(source.min.y),
+          bits(source.max.x),
+          bits(source.max.y),
+          bits(toPixels.x.x),
+          bits(toPixels.x.y),
+          bits(toPixels.y.x),
+          bits(toPixels.y.y),
+          bits(toPixels.origin.x),
+          bits(toPixels.origin.y),
+          static_cast<std::uint32_t>(clip.min.x),
+          static_cast<std::uint32_t>(clip.min.y),
+          static_cast<std::uint32_t>(clip.max.x),
+          static_cast<std::uint32_t>(clip.max.y),
+          IsTintSolid()};
+}
+
+Coverage::Kind Quad::KindIn(const PixelRect& part) const {
+  // Where the part's pixel centres lie in the square, with a little to spare for rounding.
+  const Vec2 reach = Vec2(part.Size()) / 2.f - 0.48f;
+  const Vec2 centre = _toSquare * (Vec2(part.min + part.max) / 2.f);
   const Vec2 spreadX(std::abs(_toSquare.x.x), std::abs(_toSquare.x.y));
   const Vec2 spreadY(std::abs(_toSquare.y.x), std::abs(_toSquare.y.y));
-  _blocks = occlusion.Add(Area(), [&](const PixelRect& part) {
-    // Where the part's pixel centres lie in the square, with a little to spare for rounding.
-    const Vec2 reach = Vec2(part.Size()) / 2.f - 0.48f;
-    const Vec2 centre = _toSquare * (Vec2(part.min + part.max) / 2.f);
-    const Vec2 spread = spreadX * reach.x + spreadY * reach.y, min = centre - spread, max = centre + spread;
-    if (max.x < 0 || max.y < 0 || min.x > 1 || min.y > 1) return Coverage::kClear;
-    const Coverage::Kind kind =
-        _uploaded ? _uploaded->GetCoverage().Of({source.min + Saturate(min) * source.Size(),
-                                                 source.min + Saturate(max) * source.Size()})
-                  : Coverage::kSolid;
-    const bool isInside = min.x > 0 && min.y > 0 && max.x < 1 && max.y < 1;
-    return kind == Coverage::kSolid && !(isInside && IsTintSolid()) ? Coverage::kMixed : kind;
-  });
+  const Vec2 spread = spreadX * reach.x + spreadY * reach.y, min = centre - spread, max = centre + spread;
+  if (max.x < 0 || max.y < 0 || min.x > 1 || min.y > 1) return Coverage::kClear;
+  const Coverage::Kind kind = _uploaded
+                                  ? _uploaded->GetCoverage().Of({source.min + Saturate(min) * source.Size(),
+                                                                 source.min + Saturate(max) * source.Size()})
+                                  : Coverage::kSolid;
+  const bool isInside = min.x > 0 && min.y > 0 && max.x < 1 && max.y < 1;
+  return kind == Coverage::kSolid && !(isInside && IsTintSolid()) ? Coverage::kMixed : kind;
 }
 
 void Quad::Draw(SDL_Renderer* renderer) const {
@@ -106,8 +147,7 @@ void Quad::Draw(SDL_Renderer* renderer) const {
     AddFan(polygon, [&](const Corner& corner) { return VertexAt(corner, 1, isAdditive); }, triangles);
     if (shine) AddShine(polygon, shining);
   }
-  Submit(renderer, _uploaded, triangles,
-         replaces || (IsTintSolid() && (!_uploaded || _uploaded->GetCoverage().IsAllSolid())));
+  Submit(renderer, _uploaded, triangles, IsOpaque());
   Submit(renderer, _uploaded, shining, false);
 }
 

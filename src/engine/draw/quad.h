@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "engine/base/color.h"
-#include "engine/draw/pixmap.h"
+#include "engine/draw/cell_kinds.h"
+#include "engine/draw/coverage.h"
 
 struct SDL_Renderer;
 struct SDL_Vertex;
@@ -35,6 +36,8 @@ class Quad {
   std::optional<Shine> shine;
 
   bool IsHiddenBy(const Occlusion& occlusion) const;
+  // Whether it is sure to hide all that lies behind it, with what is uploaded now.
+  bool IsOpaque() const;
   // From front to back. It waits for its texture only if it is not wholly hidden.
   void FindWhatShows(Occlusion& occlusion);
   // Then from back to front.
@@ -47,6 +50,8 @@ class Quad {
 
  private:
   PixelRect Area() const;
+  CellKinds::Key KindsKey() const;
+  Coverage::Kind KindIn(const PixelRect& part) const;
   void Outline(const PixelRect& block, std::vector<Corner>& polygon) const;
   void AddShine(const std::vector<Corner>& polygon, std::vector<SDL_Vertex>& triangles) const;
   SDL_Vertex VertexAt(const Corner& corner, float strength, bool adds) const;

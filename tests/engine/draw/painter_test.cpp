@@ -29,6 +29,24 @@ TEST_F(Painting, OnlyWhatIsSolidHidesThePictureBehind) {
   EXPECT_THAT(At(5, 5), IsAbout(Pixel{128, 0, 128, 255}));
 }
 
+// What a picture hides is remembered from frame to frame while it lies still.
+TEST_F(Painting, APictureThatIsDrawnOnHidesOnlyWhatItStillCovers) {
+  Show(Filed(Picture({{kRed}}, 200)));
+  const auto cover = Picture({{kBlue}}, 200);
+  SpriteRenderer& front = Show(cover);
+  EXPECT_EQ(At(5, 5), kBlue);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) cover->SetPixel(x, y, {});
+  }
+  cover->Apply();
+  EXPECT_EQ(At(-5, -5), kRed) << "where the cover became clear";
+  EXPECT_EQ(At(5, 5), kBlue);
+  front.node().SetLocalPosition({10, 0});
+  EXPECT_EQ(At(5, -5), kRed) << "behind the clear corner, moved";
+  EXPECT_EQ(At(-5, 5), kRed) << "where the cover was";
+  EXPECT_EQ(At(5, 5), kBlue);
+}
+
 TEST_F(Painting, APictureThatMadeRoomForOthersComesBack) {
   const auto first = Filed(Picture({{kRed}}, 200));
   SpriteRenderer& renderer = Show(first);
