@@ -20,23 +20,19 @@ using server::Stage;
 
 namespace {
 
-constexpr char kEndpoint[] = "/contest/weekly_event.php";
-// The prize of week 1.
-constexpr int kRabbit = 3;
-
 struct Week : Playing {
   void StartIn(int week, Stage stage) {
     Server().SetContest(week, stage);
     QuickStart(*this);
   }
   std::vector<server::Request> RequestsOfType(const std::string& type) {
-    std::vector<server::Request> requests = Server().Requests(kEndpoint);
+    std::vector<server::Request> requests = Server().Requests(kContestEndpoint);
     std::erase_if(requests, [&](const server::Request& one) { return one.form.at("request_type") != type; });
     return requests;
   }
   // Has the server answer the status request truly, and every other with this.
   void Script(int week, Stage stage, const std::string& data) {
-    Server().Route(kEndpoint, [=](const server::Request& request) {
+    Server().Route(kContestEndpoint, [=](const server::Request& request) {
       const std::string now = "week-number=" + std::to_string(week) +
                               "|contest-status=" + std::to_string(static_cast<int>(stage));
       const bool isStatus = request.form.at("request_type") == "0";
@@ -102,7 +98,7 @@ TEST_F(Week, SheIsSentVotedOnAndRewarded) {
 TEST_F(Week, TheContestIdIsMadeOnceAndKept) {
   const auto ids = [&] {
     std::set<std::string> sent;
-    for (const server::Request& request : Server().Requests(kEndpoint))
+    for (const server::Request& request : Server().Requests(kContestEndpoint))
       sent.insert(request.form.at("user_id"));
     Server().ClearRequests();
     return sent;
@@ -169,13 +165,13 @@ TEST_F(Week, AnUploadCountsOnlyWithAnAddressInThePictureFolder) {
   const std::string refused[] = {"", "result=ok", "saved_image=http://example.org/a.png",
                                  "saved_image=" + Picture("../../a.png")};
   for (const std::string& answer : refused) {
-    Server().Publish(kEndpoint, answer);
+    Server().Publish(kContestEndpoint, answer);
     Tap("choose_doll/Send");
     Wait(0.5);
     EXPECT_THAT(TakeErrors(), SizeIs(1)) << answer;
     EXPECT_EQ(GameDataManager::GetPictureURL(), "");
   }
-  Server().Publish(kEndpoint, "a|saved_image=" + Picture("mine.png"));
+  Server().Publish(kContestEndpoint, "a|saved_image=" + Picture("mine.png"));
   Tap("choose_doll/Send");
   WaitForHome(*this);
   EXPECT_EQ(GameDataManager::GetPictureURL(), Picture("mine.png"));
@@ -207,7 +203,7 @@ TEST_F(Week, TheVoteListIsCachedAndADamagedCacheIsAMiss) {
 TEST_F(Week, TheNextGoodAnswerClosesTheConnectionWindow) {
   QuickStart(*this);
   Wait(2);
-  Server().SetFault(kEndpoint, Fault::Fail, 1);
+  Server().SetFault(kContestEndpoint, Fault::Fail, 1);
   const auto isOpen = [&] { return IsShown("fail_connection") && TryPlaceOf(Find("fail_connection")); };
   WaitUntil("the window", isOpen, 70);
   WaitUntil("it to close", std::not_fn(isOpen), 70);

@@ -22,14 +22,10 @@ using server::Stage;
 
 namespace {
 
-constexpr char kEndpoint[] = "/contest/weekly_event.php";
-// The prize of week 1.
-constexpr int kRabbit = 3;
-
 struct ContestWindows : Playing {
   // The status request is answered truly, and every other with this.
   void Script(int week, Stage stage, const std::string& data) {
-    Server().Route(kEndpoint, [=](const server::Request& request) {
+    Server().Route(kContestEndpoint, [=](const server::Request& request) {
       const std::string now = "week-number=" + std::to_string(week) +
                               "|contest-status=" + std::to_string(static_cast<int>(stage)) + "|";
       if (request.form.at("request_type") == "0")
@@ -52,7 +48,7 @@ struct ContestWindows : Playing {
   std::vector<engine::Ref<engine::Node>> Rows() { return FindAll("Rows/Leader"); }
   int ShortRequests() {
     return static_cast<int>(
-        std::ranges::count(Server().Requests(kEndpoint), "1",
+        std::ranges::count(Server().Requests(kContestEndpoint), "1",
                            [](const server::Request& one) { return one.form.at("request_type"); }));
   }
 };

@@ -5,6 +5,11 @@
 // The photo screen and the weekly contest, as a player meets them.
 namespace support {
 
+// Where every request of the contest goes.
+inline constexpr char kContestEndpoint[] = "/contest/weekly_event.php";
+// The prize pet of week 1.
+inline constexpr int kRabbit = 3;
+
 // From the main menu to the photo screen, with the pet that every player has.
 void PoseForPhoto(Player& player, std::string_view dollName = "mira");
 // The paths of the gallery's photos, in the order of their names.
