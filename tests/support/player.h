@@ -20,12 +20,12 @@ class Game;
 namespace support {
 
 // The player could not do what was asked: an object is missing or covered, or a wait ran out.
-// The error lines that a sound game writes now and then by chance, and that no test counts against it.
-bool IsExpectedError(std::string_view text);
-
 struct PlayError : engine::Error {
   using Error::Error;
 };
+
+// The error lines that a sound game writes now and then by chance, and that no test counts against it.
+bool IsExpectedError(std::string_view text);
 
 struct PlayerOptions {
   engine::Vec2i screenSize{540, 960};
