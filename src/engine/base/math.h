@@ -40,6 +40,7 @@ struct Affine {
   // The upright box around a transformed rectangle.
   Rect operator*(const Rect& rect) const;
   bool IsInvertible() const;
+  bool operator==(const Affine&) const = default;
   // Of a collapsed transform, one that sends every point to the origin.
   Affine Inverse() const;
 };

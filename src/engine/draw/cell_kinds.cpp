@@ -1,5 +1,6 @@
 #include "engine/draw/cell_kinds.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -18,13 +19,13 @@ struct Hash {
   }
 };
 
-struct Known {
-  std::vector<std::uint8_t> kinds;
+struct Remembered {
+  Known known;
   std::int64_t frame = 0;  // when last asked for
 };
 
 struct Memory {
-  std::unordered_map<Key, Known, Hash> pictures;
+  std::unordered_map<Key, Remembered, Hash> pictures;
   std::int64_t frame = -1;
 
   void ForgetUnused(std::int64_t now) {
@@ -35,14 +36,21 @@ struct Memory {
 
 }  // namespace
 
-std::span<std::uint8_t> For(const Key& key, std::size_t cellCount) {
+void Known::StartOver(const Affine& toPixels, float newMargin) {
+  std::ranges::fill(kinds, 0);
+  foundAt = toPixels;
+  margin = newMargin;
+}
+
+Known& For(const Key& key, std::size_t cellCount) {
   Memory& memory = RunState<Memory>();
   const std::int64_t now = Clock::FrameCount();
   memory.ForgetUnused(now);
-  Known& known = memory.pictures[key];
-  known.frame = now;
-  if (known.kinds.size() != cellCount) known.kinds.assign(cellCount, 0);
-  return known.kinds;
+  Remembered& remembered = memory.pictures[key];
+  remembered.frame = now;
+  Known& known = remembered.known;
+  if (known.kinds.size() != cellCount) known = {.kinds = std::vector<std::uint8_t>(cellCount)};
+  return known;
 }
 
 }  // namespace engine::CellKinds

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -22,26 +23,43 @@ class Occlusion {
     return std::size_t(size.x) * size.y;
   }
 
-  // The blocks of `area` in which a picture shows. `kindOf(const PixelRect& part, std::size_t cell)` tells
-  // its `Coverage::Kind` in the part of the area that lies in a cell, which it counts row after row from the
-  // first that the area touches. Where it is solid, it hides the pictures that follow.
+  // The pixels of the cells that an area touches.
+  static PixelRect CellsAround(const PixelRect& area) {
+    const PixelRect cells = CellsOf(area);
+    return {cells.min * kCellSide, cells.max * kCellSide};
+  }
+
+  // The blocks of `area` in which a picture shows. `kindOf(const PixelRect& cell, const PixelRect& part,
+  // std::size_t index)` tells its `Coverage::Kind` in `part`, the part of the area that lies in the cell,
+  // which it counts row after row from the first that the area touches. Where it is solid, it hides the
+  // pictures that follow.
   template <class KindOf>
   std::vector<PixelRect> Add(const PixelRect& area, KindOf kindOf) {
     std::vector<PixelRect> blocks;
     const PixelRect cells = CellsOf(area);
     std::size_t index = 0;
     for (int y = cells.min.y; y < cells.max.y; ++y) {
+      std::uint8_t* const isFilled = &_isFilled[y * _columns];
+      const int top = y * kCellSide, bottom = std::min(top + kCellSide, _size.y);
+      const int partTop = std::max(top, area.min.y), partBottom = std::min(bottom, area.max.y);
+      const bool spansCell = partTop == top && partBottom == bottom;
       PixelRect run;
       for (int x = cells.min.x; x < cells.max.x; ++x, ++index) {
-        std::uint8_t& isFilled = _isFilled[y * _columns + x];
-        const PixelRect cell = PixelsOf({x, y}), part = cell.Intersection(area);
-        const Coverage::Kind kind = isFilled ? Coverage::kClear : kindOf(part, index);
-        if (kind == Coverage::kSolid && part == cell) isFilled = true;
-        if (kind != Coverage::kClear) {
-          run = {run.IsEmpty() ? part.min : run.min, part.max};
-        } else if (!run.IsEmpty()) {
-          AddRun(std::exchange(run, {}), blocks);
+        // Whatever lies behind a filled cell shows nothing there.
+        if (!isFilled[x]) {
+          const int left = x * kCellSide, right = std::min(left + kCellSide, _size.x);
+          const PixelRect cell{{left, top}, {right, bottom}};
+          const PixelRect part{{std::max(left, area.min.x), partTop},
+                               {std::min(right, area.max.x), partBottom}};
+          const Coverage::Kind kind = kindOf(cell, part, index);
+          if (kind == Coverage::kSolid && spansCell && part.min.x == left && part.max.x == right)
+            isFilled[x] = true;
+          if (kind != Coverage::kClear) {
+            run = {run.IsEmpty() ? part.min : run.min, part.max};
+            continue;
+          }
         }
+        if (!run.IsEmpty()) AddRun(std::exchange(run, {}), blocks);
       }
       if (!run.IsEmpty()) AddRun(run, blocks);
     }
@@ -54,9 +72,6 @@ class Occlusion {
 
   static PixelRect CellsOf(const PixelRect& area) {
     return {area.min / kCellSide, (area.max + kCellSide - 1) / kCellSide};
-  }
-  PixelRect PixelsOf(Vec2i cell) const {
-    return PixelRect{cell * kCellSide, (cell + 1) * kCellSide}.Intersection({{0, 0}, _size});
   }
   static void AddRun(const PixelRect& run, std::vector<PixelRect>& blocks);
 

@@ -92,29 +92,32 @@ void Quad::FindWhatShows(Occlusion& occlusion) {
 
   _toSquare = toPixels.Inverse();
   const PixelRect area = Area();
-  const std::span<std::uint8_t> known = CellKinds::For(KindsKey(), Occlusion::CellCount(area));
-  _blocks = occlusion.Add(area, [&](const PixelRect& part, std::size_t cell) {
-    if (!known[cell]) known[cell] = KindIn(part);
-    return static_cast<Coverage::Kind>(known[cell]);
+  CellKinds::Known& known = CellKinds::For(KindsKey(area), Occlusion::CellCount(area));
+  Renew(known, area);
+  const Affine toFoundSquare = known.foundAt->Inverse();
+  _blocks = occlusion.Add(area, [&](const PixelRect& cell, const PixelRect& part, std::size_t index) {
+    std::uint8_t& kind = known.kinds[index];
+    // Found with a margin, they must hold for any part of the cell that the picture might cover.
+    if (!kind) kind = KindIn(known.margin ? cell.Intersection(clip) : part, toFoundSquare, known.margin);
+    return static_cast<Coverage::Kind>(kind);
   });
 }
 
-// Everything that `KindIn` depends on.
-CellKinds::Key Quad::KindsKey() const {
+// Everything that `KindIn` depends on, but for small moves.
+CellKinds::Key Quad::KindsKey(const PixelRect& area) const {
   const std::uint64_t serial = _uploaded ? _uploaded->GetCoverage().Serial() : 0;
   const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+  const PixelRect cells = Occlusion::CellsAround(area);
   return {static_cast<std::uint32_t>(serial),
           static_cast<std::uint32_t>(serial >> 32),
           bits(source.min.x),
           bits(source.min.y),
           bits(source.max.x),
           bits(source.max.y),
-          bits(toPixels.x.x),
-          bits(toPixels.x.y),
-          bits(toPixels.y.x),
-          bits(toPixels.y.y),
-          bits(toPixels.origin.x),
-          bits(toPixels.origin.y),
+          static_cast<std::uint32_t>(cells.min.x),
+          static_cast<std::uint32_t>(cells.min.y),
+          static_cast<std::uint32_t>(cells.max.x),
+          static_cast<std::uint32_t>(cells.max.y),
           static_cast<std::uint32_t>(clip.min.x),
           static_cast<std::uint32_t>(clip.min.y),
           static_cast<std::uint32_t>(clip.max.x),
@@ -122,12 +125,30 @@ CellKinds::Key Quad::KindsKey() const {
           IsTintSolid()};
 }
 
-Coverage::Kind Quad::KindIn(const PixelRect& part) const {
+// Kinds found exactly hold only where they were found. Once a picture moves, as one that sways does every
+// frame, they are found for every place within a margin around it, and found again only when it leaves that.
+void Quad::Renew(CellKinds::Known& known, const PixelRect& area) const {
+  constexpr float kMargin = 3;
+  if (!known.foundAt) return known.StartOver(toPixels, 0);
+  if (*known.foundAt == toPixels) return;
+  if (!known.margin) return known.StartOver(toPixels, kMargin);
+  // How far a pixel now lies from the one that showed the same point of the picture then.
+  const Affine shift = *known.foundAt * _toSquare;
+  const PixelRect reach = Occlusion::CellsAround(area);
+  for (const Vec2i& corner :
+       {reach.min, Vec2i(reach.max.x, reach.min.y), reach.max, Vec2i(reach.min.x, reach.max.y)}) {
+    const Vec2 moved = shift * Vec2(corner) - Vec2(corner);
+    if (std::abs(moved.x) > kMargin || std::abs(moved.y) > kMargin) return known.StartOver(toPixels, kMargin);
+  }
+}
+
+// Of the picture placed by the inverse of `toSquare`, and of every place within `margin` pixels of it.
+Coverage::Kind Quad::KindIn(const PixelRect& part, const Affine& toSquare, float margin) const {
   // Where the part's pixel centres lie in the square, with a little to spare for rounding.
-  const Vec2 reach = Vec2(part.Size()) / 2.f - 0.48f;
-  const Vec2 centre = _toSquare * (Vec2(part.min + part.max) / 2.f);
-  const Vec2 spreadX(std::abs(_toSquare.x.x), std::abs(_toSquare.x.y));
-  const Vec2 spreadY(std::abs(_toSquare.y.x), std::abs(_toSquare.y.y));
+  const Vec2 reach = Vec2(part.Size()) / 2.f - 0.48f + margin;
+  const Vec2 centre = toSquare * (Vec2(part.min + part.max) / 2.f);
+  const Vec2 spreadX(std::abs(toSquare.x.x), std::abs(toSquare.x.y));
+  const Vec2 spreadY(std::abs(toSquare.y.x), std::abs(toSquare.y.y));
   const Vec2 spread = spreadX * reach.x + spreadY * reach.y, min = centre - spread, max = centre + spread;
   if (max.x < 0 || max.y < 0 || min.x > 1 || min.y > 1) return Coverage::kClear;
   const Coverage::Kind kind = _uploaded

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/draw/drawing_test.h"
 #include "engine/draw/sprite_renderer.h"
 
@@ -9,6 +12,13 @@ class Painting : public DrawingTest {
   // As if from a file, so that it has to be decoded.
   static std::shared_ptr<Texture> Filed(const std::shared_ptr<Texture>& picture) {
     return Texture::FromBytes(picture->EncodePng(), "test");
+  }
+
+  // Returns where the node's picture now lies.
+  static Affine Sway(Node& node, Vec2 middle, float degrees) {
+    node.SetLocalPosition(middle);
+    node.SetLocalRotation({0, 0, degrees});
+    return Affine::Of(middle, degrees, {1, 1});
   }
 
   static SpriteRenderer& Show(const std::shared_ptr<Texture>& picture) {
@@ -45,6 +55,57 @@ TEST_F(Painting, APictureThatIsDrawnOnHidesOnlyWhatItStillCovers) {
   EXPECT_EQ(At(5, -5), kRed) << "behind the clear corner, moved";
   EXPECT_EQ(At(-5, 5), kRed) << "where the cover was";
   EXPECT_EQ(At(5, 5), kBlue);
+}
+
+// Swaying pictures have their cells found with room to move, which must leave no stale cell behind: neither
+// within a picture, where its own pixels change, nor at its edges.
+TEST_F(Painting, PicturesThatSwayHideExactlyWhatTheyCoverWhereverTheyAre) {
+  Show(Filed(Picture({{kRed}}, 200)));
+  // A blue ring 2 to 5 units around the middle of a picture that covers the whole screen, so that only its
+  // moves tell its cells apart; and, away from it, a blue square of 4 units.
+  const auto ring = Texture::Blank({300, 300});
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 300; ++x) {
+      const float distance = std::hypot(x + 0.5f - 150, y + 0.5f - 150);
+      if (distance >= 20 && distance <= 50) ring->SetPixel(x, y, kBlue);
+    }
+  }
+  Node& ringNode = Show(Filed(ring)).node();
+  Node& squareNode = Show(Filed(Picture({{kBlue}}, 40))).node();
+  // Whether a place, in units from a picture's middle, is blue, clear, or too near an edge to tell.
+  const auto inRing = [](Vec2 place) {
+    const float distance = std::hypot(place.x, place.y);
+    return distance > 2.15f && distance < 4.85f   ? kBlue
+           : distance < 1.85f || distance > 5.15f ? kRed
+                                                  : kBlack;
+  };
+  const auto inSquare = [](Vec2 place) {
+    const float distance = std::max(std::abs(place.x), std::abs(place.y));
+    return distance < 1.95f ? kBlue : distance > 2.05f ? kRed : kBlack;
+  };
+  for (int step = 0; step < 40; ++step) {
+    const Affine ringPlace =
+        Sway(ringNode, Vec2(-3.5f, -3.5f) + Vec2(0.06f, 0.04f) * float(step), 0.5f * step);
+    const Affine squarePlace =
+        Sway(squareNode, Vec2(6, 5.5f) + Vec2(-0.02f, -0.03f) * float(step), -0.7f * step);
+    Step();
+    const auto shown = Screen::Capture();
+    int checked = 0;
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 200; ++x) {
+        const Vec2 world = camera->ScreenToWorldPoint({x + 0.5f, y + 0.5f});
+        const Pixel ringColor = inRing(ringPlace.Inverse() * world);
+        const Pixel squareColor = inSquare(squarePlace.Inverse() * world);
+        const Pixel wanted = ringColor == kBlue || squareColor == kBlue ? kBlue
+                             : ringColor == kRed && squareColor == kRed ? kRed
+                                                                        : kBlack;
+        if (wanted == kBlack) continue;
+        ++checked;
+        ASSERT_THAT(shown->GetPixel(x, y), IsAbout(wanted)) << "step " << step << " at " << x << ", " << y;
+      }
+    }
+    EXPECT_GT(checked, 30'000);
+  }
 }
 
 TEST_F(Painting, APictureThatMadeRoomForOthersComesBack) {
