@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <span>
 
@@ -112,9 +113,12 @@ Vec2 Painter::PixelScale(const Affine& toWorld) const {
   return {std::hypot(toPixels.x.x, toPixels.x.y), std::hypot(toPixels.y.x, toPixels.y.y)};
 }
 
+// The copy nearest in scale: sampling a large picture far below its size reads memory scattered over it,
+// which without a graphics card slows a whole page of the wardrobe by a tenth.
 int Painter::LevelFor(float magnification) {
+  constexpr float kHalvingBelow = std::numbers::sqrt2_v<float> / 2;
   int level = 0;
-  for (; level < Texture::kMaxLevel && magnification < 0.52f; ++level) magnification *= 2;
+  for (; level < Texture::kMaxLevel && magnification < kHalvingBelow; ++level) magnification *= 2;
   return level;
 }
 
