@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "engine/draw/coverage.h"
@@ -35,35 +34,28 @@ class Occlusion {
   // pictures that follow.
   template <class KindOf>
   std::vector<PixelRect> Add(const PixelRect& area, KindOf kindOf) {
-    std::vector<PixelRect> blocks;
     const PixelRect cells = CellsOf(area);
+    _shows.assign(CellCount(area), false);
     std::size_t index = 0;
     for (int y = cells.min.y; y < cells.max.y; ++y) {
       std::uint8_t* const isFilled = &_isFilled[y * _columns];
       const int top = y * kCellSide, bottom = std::min(top + kCellSide, _size.y);
       const int partTop = std::max(top, area.min.y), partBottom = std::min(bottom, area.max.y);
       const bool spansCell = partTop == top && partBottom == bottom;
-      PixelRect run;
       for (int x = cells.min.x; x < cells.max.x; ++x, ++index) {
         // Whatever lies behind a filled cell shows nothing there.
-        if (!isFilled[x]) {
-          const int left = x * kCellSide, right = std::min(left + kCellSide, _size.x);
-          const PixelRect cell{{left, top}, {right, bottom}};
-          const PixelRect part{{std::max(left, area.min.x), partTop},
-                               {std::min(right, area.max.x), partBottom}};
-          const Coverage::Kind kind = kindOf(cell, part, index);
-          if (kind == Coverage::kSolid && spansCell && part.min.x == left && part.max.x == right)
-            isFilled[x] = true;
-          if (kind != Coverage::kClear) {
-            run = {run.IsEmpty() ? part.min : run.min, part.max};
-            continue;
-          }
-        }
-        if (!run.IsEmpty()) AddRun(std::exchange(run, {}), blocks);
+        if (isFilled[x]) continue;
+        const int left = x * kCellSide, right = std::min(left + kCellSide, _size.x);
+        const PixelRect cell{{left, top}, {right, bottom}};
+        const PixelRect part{{std::max(left, area.min.x), partTop},
+                             {std::min(right, area.max.x), partBottom}};
+        const Coverage::Kind kind = kindOf(cell, part, index);
+        if (kind == Coverage::kSolid && spansCell && part.min.x == left && part.max.x == right)
+          isFilled[x] = true;
+        _shows[index] = kind != Coverage::kClear;
       }
-      if (!run.IsEmpty()) AddRun(run, blocks);
     }
-    return blocks;
+    return BlocksThatShow(area);
   }
 
  private:
@@ -73,11 +65,16 @@ class Occlusion {
   static PixelRect CellsOf(const PixelRect& area) {
     return {area.min / kCellSide, (area.max + kCellSide - 1) / kCellSide};
   }
+  // Rows of cells are taken in bands of this many.
+  static constexpr int kBandRows = 4;
+
+  std::vector<PixelRect> BlocksThatShow(const PixelRect& area) const;
   static void AddRun(const PixelRect& run, std::vector<PixelRect>& blocks);
 
   Vec2i _size;
   int _columns;
   std::vector<std::uint8_t> _isFilled;
+  std::vector<bool> _shows;  // of the last picture added, cell by cell
 };
 
 }  // namespace engine

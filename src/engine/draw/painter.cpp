@@ -7,6 +7,7 @@
 #include <numbers>
 #include <set>
 #include <span>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/draw/gpu.h"
