@@ -24,45 +24,53 @@ bool Occlusion::Hides(const PixelRect& area) const {
 std::vector<PixelRect> Occlusion::BlocksThatShow(const PixelRect& area) const {
   const PixelRect cells = CellsOf(area);
   const int width = cells.Size().x;
-  const auto shows = [&](int x, int y) { return _shows[(y - cells.min.y) * width + x - cells.min.x]; };
   std::vector<PixelRect> blocks;
-  // Of the cells from `from` up to `to` in each row, those for which `isIn` holds.
-  const auto addRuns = [&](int from, int to, const auto& isIn) {
-    for (int x = cells.min.x; x < cells.max.x;) {
-      if (!isIn(x)) {
+  // Those that may still grow, which reach down to the band being made. A run that continues one of the same
+  // width makes it taller.
+  std::vector<std::size_t> growing;
+  const auto add = [&](int from, int to, int left, int right) {
+    const PixelRect run =
+        PixelRect{Vec2i(cells.min.x + left, from) * kCellSide, Vec2i(cells.min.x + right, to) * kCellSide}
+            .Intersection(area);
+    for (const std::size_t index : growing) {
+      PixelRect& block = blocks[index];
+      if (block.max.y != run.min.y || block.min.x != run.min.x || block.max.x != run.max.x) continue;
+      block.max.y = run.max.y;
+      return;
+    }
+    growing.push_back(blocks.size());
+    blocks.push_back(run);
+  };
+  // The runs of cells for which `row` is set.
+  const auto addRuns = [&](const std::vector<std::uint8_t>& row, int from, int to) {
+    for (int x = 0; x < width;) {
+      if (!row[x]) {
         ++x;
         continue;
       }
       const int start = x;
-      while (x < cells.max.x && isIn(x)) ++x;
-      AddRun(PixelRect{Vec2i(start, from) * kCellSide, Vec2i(x, to) * kCellSide}.Intersection(area), blocks);
+      while (x < width && row[x]) ++x;
+      add(from, to, start, x);
     }
   };
-  std::vector<bool> isWhole(width);
+  std::vector<std::uint8_t> whole(width), rest(width);
   for (int top = cells.min.y, bottom; top < cells.max.y; top = bottom) {
     bottom = std::min((top / kBandRows + 1) * kBandRows, cells.max.y);
-    for (int x = cells.min.x; x < cells.max.x; ++x) {
-      bool all = true;
-      for (int y = top; y < bottom && all; ++y) all = shows(x, y);
-      isWhole[x - cells.min.x] = all;
+    std::erase_if(growing, [&](std::size_t index) { return blocks[index].max.y < top * kCellSide; });
+    const auto shows = [&](int y) { return &_shows[(y - cells.min.y) * width]; };
+    std::copy_n(shows(top), width, whole.begin());
+    for (int y = top + 1; y < bottom; ++y) {
+      const std::uint8_t* row = shows(y);
+      for (int x = 0; x < width; ++x) whole[x] &= row[x];
     }
-    addRuns(top, bottom, [&](int x) { return isWhole[x - cells.min.x]; });
-    for (int y = top; y < bottom; ++y)
-      addRuns(y, y + 1, [&](int x) { return !isWhole[x - cells.min.x] && shows(x, y); });
+    addRuns(whole, top, bottom);
+    for (int y = top; y < bottom; ++y) {
+      const std::uint8_t* row = shows(y);
+      for (int x = 0; x < width; ++x) rest[x] = row[x] & !whole[x];
+      addRuns(rest, y, y + 1);
+    }
   }
   return blocks;
-}
-
-// A run that continues a block of the same width makes it taller.
-void Occlusion::AddRun(const PixelRect& run, std::vector<PixelRect>& blocks) {
-  const auto block = std::find_if(blocks.rbegin(), blocks.rend(), [&](const PixelRect& other) {
-    return other.max.y == run.min.y && other.min.x == run.min.x && other.max.x == run.max.x;
-  });
-  if (block == blocks.rend()) {
-    blocks.push_back(run);
-  } else {
-    block->max.y = run.max.y;
-  }
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/draw/coverage.h"
@@ -28,32 +30,36 @@ class Occlusion {
     return {cells.min * kCellSide, cells.max * kCellSide};
   }
 
-  // The blocks of `area` in which a picture shows. `kindOf(const PixelRect& cell, const PixelRect& part,
-  // std::size_t index)` tells its `Coverage::Kind` in `part`, the part of the area that lies in the cell,
-  // which it counts row after row from the first that the area touches. Where it is solid, it hides the
-  // pictures that follow.
-  template <class KindOf>
-  std::vector<PixelRect> Add(const PixelRect& area, KindOf kindOf) {
+  // The blocks of `area` in which a picture shows. `kinds` holds its `Coverage::Kind` in each cell that the
+  // area touches, row after row from the first, as far as it is known, and 0 where not:
+  // `findKind(const PixelRect& cell, const PixelRect& part)` tells it in `part`, the part of the area that
+  // lies in the cell. It is asked only where nothing in front hides the cell. Where the picture is solid, it
+  // hides the pictures that follow.
+  template <class FindKind>
+  std::vector<PixelRect> Add(const PixelRect& area, std::span<std::uint8_t> kinds, FindKind findKind) {
     const PixelRect cells = CellsOf(area);
-    _shows.assign(CellCount(area), false);
-    std::size_t index = 0;
+    const int width = cells.Size().x;
+    _shows.resize(kinds.size());
     for (int y = cells.min.y; y < cells.max.y; ++y) {
-      std::uint8_t* const isFilled = &_isFilled[y * _columns];
+      std::uint8_t* const isFilled = &_isFilled[y * _columns + cells.min.x];
+      std::uint8_t* const kind = &kinds[(y - cells.min.y) * width];
+      std::uint8_t* const shows = &_shows[(y - cells.min.y) * width];
       const int top = y * kCellSide, bottom = std::min(top + kCellSide, _size.y);
-      const int partTop = std::max(top, area.min.y), partBottom = std::min(bottom, area.max.y);
-      const bool spansCell = partTop == top && partBottom == bottom;
-      for (int x = cells.min.x; x < cells.max.x; ++x, ++index) {
-        // Whatever lies behind a filled cell shows nothing there.
-        if (isFilled[x]) continue;
-        const int left = x * kCellSide, right = std::min(left + kCellSide, _size.x);
-        const PixelRect cell{{left, top}, {right, bottom}};
-        const PixelRect part{{std::max(left, area.min.x), partTop},
-                             {std::min(right, area.max.x), partBottom}};
-        const Coverage::Kind kind = kindOf(cell, part, index);
-        if (kind == Coverage::kSolid && spansCell && part.min.x == left && part.max.x == right)
-          isFilled[x] = true;
-        _shows[index] = kind != Coverage::kClear;
+      const PixelRect rows{{area.min.x, std::max(top, area.min.y)},
+                           {area.max.x, std::min(bottom, area.max.y)}};
+      for (int x = 0; x < width; ++x) {
+        if (isFilled[x] || kind[x]) continue;
+        const int left = (cells.min.x + x) * kCellSide, right = std::min(left + kCellSide, _size.x);
+        kind[x] = findKind(PixelRect{{left, top}, {right, bottom}},
+                           rows.Intersection({{left, top}, {right, bottom}}));
       }
+      // Whatever lies behind a filled cell shows nothing there.
+      for (int x = 0; x < width; ++x) shows[x] = !isFilled[x] && kind[x] != Coverage::kClear;
+      // Only cells that the area covers whole can hide others.
+      if (rows.min.y != top || rows.max.y != bottom) continue;
+      const int first = area.min.x % kCellSide ? 1 : 0;
+      const int end = area.max.x % kCellSide && area.max.x != _size.x ? width - 1 : width;
+      for (int x = first; x < end; ++x) isFilled[x] |= kind[x] == Coverage::kSolid;
     }
     return BlocksThatShow(area);
   }
@@ -69,12 +75,11 @@ class Occlusion {
   static constexpr int kBandRows = 4;
 
   std::vector<PixelRect> BlocksThatShow(const PixelRect& area) const;
-  static void AddRun(const PixelRect& run, std::vector<PixelRect>& blocks);
 
   Vec2i _size;
   int _columns;
   std::vector<std::uint8_t> _isFilled;
-  std::vector<bool> _shows;  // of the last picture added, cell by cell
+  std::vector<std::uint8_t> _shows;  // of the last picture added, cell by cell
 };
 
 }  // namespace engine

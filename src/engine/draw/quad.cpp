@@ -95,11 +95,9 @@ void Quad::FindWhatShows(Occlusion& occlusion) {
   CellKinds::Known& known = CellKinds::For(KindsKey(area), Occlusion::CellCount(area));
   Renew(known, area);
   const Affine toFoundSquare = known.foundAt->Inverse();
-  _blocks = occlusion.Add(area, [&](const PixelRect& cell, const PixelRect& part, std::size_t index) {
-    std::uint8_t& kind = known.kinds[index];
+  _blocks = occlusion.Add(area, known.kinds, [&](const PixelRect& cell, const PixelRect& part) {
     // Found with a margin, they must hold for any part of the cell that the picture might cover.
-    if (!kind) kind = KindIn(known.margin ? cell.Intersection(clip) : part, toFoundSquare, known.margin);
-    return static_cast<Coverage::Kind>(kind);
+    return KindIn(known.margin ? cell.Intersection(clip) : part, toFoundSquare, known.margin);
   });
 }
 
