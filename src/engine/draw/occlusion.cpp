@@ -1,8 +1,17 @@
 #include "engine/draw/occlusion.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
+namespace {
+
+const std::uint8_t* Find(const std::uint8_t* from, const std::uint8_t* end, std::uint8_t value) {
+  const void* found = std::memchr(from, value, end - from);
+  return found ? static_cast<const std::uint8_t*>(found) : end;
+}
+
+}  // namespace
 
 Occlusion::Occlusion(Vec2i viewportSize)
     : _size(viewportSize),
@@ -41,16 +50,13 @@ std::vector<PixelRect> Occlusion::BlocksThatShow(const PixelRect& area) const {
     growing.push_back(blocks.size());
     blocks.push_back(run);
   };
-  // The runs of cells for which `row` is set.
+  // The runs of cells for which `row` holds 1 rather than 0. Most of a row is one or the other.
   const auto addRuns = [&](const std::vector<std::uint8_t>& row, int from, int to) {
-    for (int x = 0; x < width;) {
-      if (!row[x]) {
-        ++x;
-        continue;
-      }
-      const int start = x;
-      while (x < width && row[x]) ++x;
-      add(from, to, start, x);
+    const std::uint8_t *const begin = row.data(), *const end = begin + width;
+    for (const std::uint8_t* start = begin; (start = Find(start, end, 1)) != end;) {
+      const std::uint8_t* const stop = Find(start, end, 0);
+      add(from, to, static_cast<int>(start - begin), static_cast<int>(stop - begin));
+      start = stop;
     }
   };
   std::vector<std::uint8_t> whole(width), rest(width);
