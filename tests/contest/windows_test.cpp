@@ -118,12 +118,21 @@ TEST_F(ContestWindows, DuringTheVoteTheBoardFollowsTheListAndMarksThePlayersRow)
   EXPECT_NE(background(1), background(0));
   EXPECT_EQ(background(0), background(2));
 
-  // A row without its picture opens nothing.
+  const auto turns = [&](int row) { return Rows()[row]->Find("Spinner/Circle")->IsActiveInHierarchy(); };
+  WaitUntil("the pictures", [&] { return !turns(0) && !turns(4); });
+
+  // A row without its picture opens nothing. Only a row made now turns its spinner: one that is filled
+  // again keeps what it decided when it was made.
   Server().SetFault("/contest/pictures/", Fault::Stall);
-  Script(1, Stage::Vote, Leaders({{"z", 1, 1}}, "rivals/2.png"));
+  Script(1, Stage::Vote,
+         Leaders({{"t", 6, 1}, {"u", 5, 2}, {"v", 4, 3}, {"w", 3, 4}, {"y", 2, 5}, {"z", 1, 6}},
+                 "rivals/2.png"));
   Tap("ContestTab");
   Tap("LeadersTab");
-  WaitUntil("the new row", [&] { return Rows().size() == 1; });
+  WaitUntil("the longer list", [&] { return Rows().size() == 6; });
+  Step(2);
+  EXPECT_FALSE(turns(0));
+  EXPECT_TRUE(turns(5));
   Tap(*Rows()[0]);
   EXPECT_FALSE(IsShown("Viewer"));
 }

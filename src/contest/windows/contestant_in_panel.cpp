@@ -23,6 +23,16 @@ void ContestantInPanel::Init(Contestant contestantInfo, Ref<DollDetailViewer> do
   InitDollPhoto(_contestantInfo.PictureURL).Forget();
 }
 
+// Once, when the row is made: it turns while on the screen or near it, until its picture comes.
+void ContestantInPanel::Start() {
+  GetRequiredPosSettings();
+  if (IsOnOrNearScreen(node().Position().x, _screenWight)) {
+    loadingCircle->StartRotate();
+  } else {
+    loadingCircle->StopRotateAndHide();
+  }
+}
+
 void ContestantInPanel::OnPointerClick(const PointerEventData& eventData) {
   if (eventData.dragging || !_fullSizeSprite) return;
   _dollDetailViewer->Show();
@@ -44,7 +54,6 @@ void ContestantInPanel::DeclareFields(Fields& fields) {
 
 Task<> ContestantInPanel::InitDollPhoto(std::string url) {
   constexpr float kCutOffShare = 0.325f;
-  if (!_fullSizeSprite) loadingCircle->StartRotate();
   const std::shared_ptr<Texture> picture = co_await Register(url);
   if (!picture) co_return;
   loadingCircle->StopRotateAndHide();

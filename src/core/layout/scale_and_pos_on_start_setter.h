@@ -15,6 +15,12 @@ class ScaleAndPosOnStartSetter {
   static std::shared_ptr<PositionsSetting> ChooseDataAccordingResolution();
 };
 
+// Whether a world x lies on the screen, of that many units across, or within two units of it.
+inline bool IsOnOrNearScreen(float x, float screenWight) {
+  const float reach = screenWight / 2 + 2;
+  return -reach < x && x < reach;
+}
+
 // Whatever takes numbers from the layout.
 struct IEntityDependedOnResolution {
   virtual ~IEntityDependedOnResolution() = default;

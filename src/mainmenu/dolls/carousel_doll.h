@@ -21,11 +21,7 @@ class CarouselDoll : public Doll, public IDollInMainMenu, public IEntityDepended
   void Start() override { GetRequiredPosSettings(); }
 
   // On the screen, or about to enter it.
-  bool IsNearCentre() const {
-    const float reach = _screenWight / 2 + 2;
-    const float x = node().Position().x;
-    return -reach < x && x < reach;
-  }
+  bool IsNearCentre() const { return IsOnOrNearScreen(node().Position().x, _screenWight); }
 
  private:
   std::string _uniqueName;
