@@ -50,8 +50,8 @@ class Occlusion {
       for (int x = 0; x < width; ++x) {
         if (isFilled[x] || kind[x]) continue;
         const int left = (cells.min.x + x) * kCellSide, right = std::min(left + kCellSide, _size.x);
-        kind[x] = findKind(PixelRect{{left, top}, {right, bottom}},
-                           rows.Intersection({{left, top}, {right, bottom}}));
+        const PixelRect cell{{left, top}, {right, bottom}};
+        kind[x] = findKind(cell, rows.Intersection(cell));
       }
       // Whatever lies behind a filled cell shows nothing there.
       for (int x = 0; x < width; ++x) shows[x] = !isFilled[x] && kind[x] != Coverage::kClear;

@@ -91,9 +91,9 @@ void Quad::FindWhatShows(Occlusion& occlusion) {
   if (texture && !(_uploaded = texture->Uploaded(level))) return;
 
   _toSquare = toPixels.Inverse();
-  const PixelRect area = Area();
-  CellKinds::Known& known = CellKinds::For(KindsKey(area), Occlusion::CellCount(area));
-  Renew(known, area);
+  const PixelRect area = Area(), cells = Occlusion::CellsAround(area);
+  CellKinds::Known& known = CellKinds::For(KindsKey(cells), Occlusion::CellCount(area));
+  Renew(known, cells);
   const Affine toFoundSquare = known.foundAt->Inverse();
   _blocks = occlusion.Add(area, known.kinds, [&](const PixelRect& cell, const PixelRect& part) {
     // Found with a margin, they must hold for any part of the cell that the picture might cover.
@@ -102,10 +102,9 @@ void Quad::FindWhatShows(Occlusion& occlusion) {
 }
 
 // Everything that `KindIn` depends on, but for small moves.
-CellKinds::Key Quad::KindsKey(const PixelRect& area) const {
+CellKinds::Key Quad::KindsKey(const PixelRect& cells) const {
   const std::uint64_t serial = _uploaded ? _uploaded->GetCoverage().Serial() : 0;
   const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-  const PixelRect cells = Occlusion::CellsAround(area);
   return {static_cast<std::uint32_t>(serial),
           static_cast<std::uint32_t>(serial >> 32),
           bits(source.min.x),
@@ -125,16 +124,15 @@ CellKinds::Key Quad::KindsKey(const PixelRect& area) const {
 
 // Kinds found exactly hold only where they were found. Once a picture moves, as one that sways does every
 // frame, they are found for every place within a margin around it, and found again only when it leaves that.
-void Quad::Renew(CellKinds::Known& known, const PixelRect& area) const {
+void Quad::Renew(CellKinds::Known& known, const PixelRect& cells) const {
   constexpr float kMargin = 3;
   if (!known.foundAt) return known.StartOver(toPixels, 0);
   if (*known.foundAt == toPixels) return;
   if (!known.margin) return known.StartOver(toPixels, kMargin);
   // How far a pixel now lies from the one that showed the same point of the picture then.
   const Affine shift = *known.foundAt * _toSquare;
-  const PixelRect reach = Occlusion::CellsAround(area);
   for (const Vec2i& corner :
-       {reach.min, Vec2i(reach.max.x, reach.min.y), reach.max, Vec2i(reach.min.x, reach.max.y)}) {
+       {cells.min, Vec2i(cells.max.x, cells.min.y), cells.max, Vec2i(cells.min.x, cells.max.y)}) {
     const Vec2 moved = shift * Vec2(corner) - Vec2(corner);
     if (std::abs(moved.x) > kMargin || std::abs(moved.y) > kMargin) return known.StartOver(toPixels, kMargin);
   }

@@ -50,8 +50,9 @@ class Quad {
 
  private:
   PixelRect Area() const;
-  CellKinds::Key KindsKey(const PixelRect& area) const;
-  void Renew(CellKinds::Known& known, const PixelRect& area) const;
+  // Both take the pixels of the cells that the picture touches.
+  CellKinds::Key KindsKey(const PixelRect& cells) const;
+  void Renew(CellKinds::Known& known, const PixelRect& cells) const;
   Coverage::Kind KindIn(const PixelRect& part, const Affine& toSquare, float margin) const;
   void Outline(const PixelRect& block, std::vector<Corner>& polygon) const;
   void AddShine(const std::vector<Corner>& polygon, std::vector<SDL_Vertex>& triangles) const;
