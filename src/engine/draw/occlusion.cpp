@@ -27,9 +27,15 @@ bool Occlusion::Hides(const PixelRect& area) const {
   return true;
 }
 
-// Without a graphics card the seam between the two triangles of each block costs: strips one cell high draw a
-// third slower than the same pixels in one block. So blocks are made tall where they can be: a band of rows
-// is first drawn whole wherever all of a column shows, and only what is left row by row.
+// Without a graphics card each block costs the rasteriser about as much as this many cells more: splitting
+// every block of a busy page in two made its frames a millisecond longer.
+constexpr int kBlockInCells = 3;
+
+// Strips one cell high also draw a third slower than the same pixels in one block, so blocks are made tall
+// where they can be. Rows are taken in bands. A stretch of a band in which something shows is drawn whole if
+// that adds fewer cells than it saves blocks: what it adds is clear, or hidden by something drawn later, so
+// no pixel changes. Otherwise the band is drawn whole wherever all of a column shows, and the rest row by
+// row.
 std::vector<PixelRect> Occlusion::BlocksThatShow(const PixelRect& area) const {
   const PixelRect cells = CellsOf(area);
   const int width = cells.Size().x;
@@ -50,31 +56,49 @@ std::vector<PixelRect> Occlusion::BlocksThatShow(const PixelRect& area) const {
     growing.push_back(blocks.size());
     blocks.push_back(run);
   };
-  // The runs of cells for which `row` holds 1 rather than 0. Most of a row is one or the other.
-  const auto addRuns = [&](const std::vector<std::uint8_t>& row, int from, int to) {
-    const std::uint8_t *const begin = row.data(), *const end = begin + width;
-    for (const std::uint8_t* start = begin; (start = Find(start, end, 1)) != end;) {
+  // Calls `use(start, stop)` for each run of cells from `left` to `right` for which `row` holds 1 rather
+  // than 0. Most of a row is one or the other.
+  const auto forRuns = [](const std::uint8_t* row, int left, int right, auto use) {
+    const std::uint8_t* const end = row + right;
+    for (const std::uint8_t* start = row + left; (start = Find(start, end, 1)) != end;) {
       const std::uint8_t* const stop = Find(start, end, 0);
-      add(from, to, static_cast<int>(start - begin), static_cast<int>(stop - begin));
+      use(static_cast<int>(start - row), static_cast<int>(stop - row));
       start = stop;
     }
   };
-  std::vector<std::uint8_t> whole(width), rest(width);
+  std::vector<std::uint8_t> any(width), whole(width), rest(kBandRows * width);
   for (int top = cells.min.y, bottom; top < cells.max.y; top = bottom) {
     bottom = std::min((top / kBandRows + 1) * kBandRows, cells.max.y);
+    const int rows = bottom - top;
     std::erase_if(growing, [&](std::size_t index) { return blocks[index].max.y < top * kCellSide; });
     const auto shows = [&](int y) { return &_shows[(y - cells.min.y) * width]; };
     std::copy_n(shows(top), width, whole.begin());
+    std::copy_n(shows(top), width, any.begin());
     for (int y = top + 1; y < bottom; ++y) {
       const std::uint8_t* row = shows(y);
-      for (int x = 0; x < width; ++x) whole[x] &= row[x];
+      for (int x = 0; x < width; ++x) {
+        whole[x] &= row[x];
+        any[x] |= row[x];
+      }
     }
-    addRuns(whole, top, bottom);
-    for (int y = top; y < bottom; ++y) {
-      const std::uint8_t* row = shows(y);
-      for (int x = 0; x < width; ++x) rest[x] = row[x] & !whole[x];
-      addRuns(rest, y, y + 1);
-    }
+    forRuns(any.data(), 0, width, [&](int left, int right) {
+      int runs = 0, shown = 0;
+      forRuns(whole.data(), left, right, [&](int, int) { ++runs; });
+      for (int y = 0; y < rows; ++y) {
+        const std::uint8_t* row = shows(top + y);
+        std::uint8_t* const leftOver = &rest[y * width];
+        for (int x = left; x < right; ++x) {
+          leftOver[x] = row[x] & !whole[x];
+          shown += row[x];
+        }
+        forRuns(leftOver, left, right, [&](int, int) { ++runs; });
+      }
+      if ((runs - 1) * kBlockInCells > rows * (right - left) - shown) return add(top, bottom, left, right);
+      forRuns(whole.data(), left, right, [&](int from, int to) { add(top, bottom, from, to); });
+      for (int y = 0; y < rows; ++y)
+        forRuns(&rest[y * width], left, right,
+                [&](int from, int to) { add(top + y, top + y + 1, from, to); });
+    });
   }
   return blocks;
 }

@@ -72,7 +72,7 @@ class Occlusion {
     return {area.min / kCellSide, (area.max + kCellSide - 1) / kCellSide};
   }
   // Rows of cells are taken in bands of this many.
-  static constexpr int kBandRows = 4;
+  static constexpr int kBandRows = 2;
 
   std::vector<PixelRect> BlocksThatShow(const PixelRect& area) const;
 

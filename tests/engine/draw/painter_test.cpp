@@ -108,6 +108,46 @@ TEST_F(Painting, PicturesThatSwayHideExactlyWhatTheyCoverWhereverTheyAre) {
   }
 }
 
+// A picture is drawn in blocks, which may take in cells where it is clear or hidden; no pixel may be drawn
+// twice, which would show where it is translucent, or left out.
+TEST_F(Painting, ATranslucentPictureIsDrawnOnceEverywhere) {
+  Show(Filed(Picture({{kRed}}, 200)));
+  // Half-transparent blue between 2 and 9 units from the middle, turned a little so that its rows differ.
+  const auto ring = Texture::Blank({200, 200});
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const float distance = std::hypot(x + 0.5f - 100, y + 0.5f - 100);
+      if (distance >= 20 && distance <= 90) ring->SetPixel(x, y, {0, 0, 255, 128});
+    }
+  }
+  const Affine ringPlace = Sway(Show(Filed(ring)).node(), {0.3f, -0.6f}, 7);
+  const Affine coverPlace = Sway(Show(Filed(Picture({{kGreen}}, 50))).node(), {3, 2}, 0);
+  Step();
+  const auto shown = Screen::Capture();
+  const Pixel purple{127, 0, 128, 255};
+  int checked = 0;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const Vec2 world = camera->ScreenToWorldPoint({x + 0.5f, y + 0.5f});
+      const Vec2 inCover = coverPlace.Inverse() * world;
+      const float fromMiddle = std::hypot((ringPlace.Inverse() * world).x, (ringPlace.Inverse() * world).y);
+      const float fromCover = std::max(std::abs(inCover.x), std::abs(inCover.y));
+      Pixel wanted = kBlack;
+      if (fromCover < 2.45f) {
+        wanted = kGreen;
+      } else if (fromCover > 2.55f) {
+        wanted = fromMiddle > 2.15f && fromMiddle < 8.85f   ? purple
+                 : fromMiddle < 1.85f || fromMiddle > 9.15f ? kRed
+                                                            : kBlack;
+      }
+      if (wanted == kBlack) continue;
+      ++checked;
+      ASSERT_THAT(shown->GetPixel(x, y), IsAbout(wanted)) << "at " << x << ", " << y;
+    }
+  }
+  EXPECT_GT(checked, 35'000);
+}
+
 TEST_F(Painting, APictureThatMadeRoomForOthersComesBack) {
   const auto first = Filed(Picture({{kRed}}, 200));
   SpriteRenderer& renderer = Show(first);
