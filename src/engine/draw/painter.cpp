@@ -92,7 +92,12 @@ Painter::~Painter() {
   hasWaited = FindWhatShows(rest, _viewport.Size()) || hasWaited;
   if (!hasWaited) PrepareTextures(_quads, 1);
   SDL_RenderSetViewport(_renderer, &area);
-  for (const Quad& quad : rest) quad.Draw(_renderer);
+  // In two halves, so that the rasteriser starts on the first while this thread hands over the second. With
+  // more, the driver would wait here for the backdrop to be done.
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    rest[i].Draw(_renderer);
+    if (i + 1 == rest.size() / 2) Gpu::Current()->StartDrawing();
+  }
   SDL_RenderSetViewport(_renderer, nullptr);
 }
 
