@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include "device/desktop.h"
 #include "engine/base/errors.h"
@@ -37,6 +38,12 @@ double StatusMegabytes(std::string_view key) {
   throw engine::IoError("the system does not tell this process's memory");
 }
 
+// A crash says no more of itself.
+std::string HowItEnded(int status) {
+  return WIFSIGNALED(status) ? "was killed by signal " + std::to_string(WTERMSIG(status))
+                             : "failed with " + std::to_string(WEXITSTATUS(status));
+}
+
 }  // namespace
 
 Samples RunProgram(const std::string& name, std::vector<std::string> arguments) {
@@ -44,8 +51,9 @@ Samples RunProgram(const std::string& name, std::vector<std::string> arguments) 
   if (!output) throw engine::IoError("cannot make a temporary file");
   arguments.insert(arguments.begin(), device::ProgramFolder() + "/" + name);
   int status = 0;
-  if (waitpid(Spawn(std::move(arguments), fileno(output.get())), &status, 0) < 0 || status != 0)
-    throw engine::Error(name + " failed");
+  if (waitpid(Spawn(std::move(arguments), fileno(output.get())), &status, 0) < 0)
+    throw engine::IoError("cannot wait for " + name);
+  if (status != 0) throw engine::Error(name + " " + HowItEnded(status));
 
   std::rewind(output.get());
   Samples numbers;
