@@ -1,6 +1,7 @@
 #include "engine/draw/occlusion.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace engine {
@@ -66,10 +67,11 @@ std::vector<PixelRect> Occlusion::BlocksThatShow(const PixelRect& area) const {
       start = stop;
     }
   };
-  std::vector<std::uint8_t> any(width), whole(width), rest(kBandRows * width);
+  // The runs that a stretch of a band would be drawn in, unless whole: from, to, left and right, in cells.
+  std::vector<std::array<int, 4>> pieces;
+  std::vector<std::uint8_t> any(width), whole(width), rest(width);
   for (int top = cells.min.y, bottom; top < cells.max.y; top = bottom) {
     bottom = std::min((top / kBandRows + 1) * kBandRows, cells.max.y);
-    const int rows = bottom - top;
     std::erase_if(growing, [&](std::size_t index) { return blocks[index].max.y < top * kCellSide; });
     const auto shows = [&](int y) { return &_shows[(y - cells.min.y) * width]; };
     std::copy_n(shows(top), width, whole.begin());
@@ -82,22 +84,22 @@ std::vector<PixelRect> Occlusion::BlocksThatShow(const PixelRect& area) const {
       }
     }
     forRuns(any.data(), 0, width, [&](int left, int right) {
-      int runs = 0, shown = 0;
-      forRuns(whole.data(), left, right, [&](int, int) { ++runs; });
-      for (int y = 0; y < rows; ++y) {
-        const std::uint8_t* row = shows(top + y);
-        std::uint8_t* const leftOver = &rest[y * width];
+      pieces.clear();
+      forRuns(whole.data(), left, right,
+              [&](int start, int stop) { pieces.push_back({top, bottom, start, stop}); });
+      int shown = 0;
+      for (int y = top; y < bottom; ++y) {
+        const std::uint8_t* row = shows(y);
         for (int x = left; x < right; ++x) {
-          leftOver[x] = row[x] & !whole[x];
+          rest[x] = row[x] & !whole[x];
           shown += row[x];
         }
-        forRuns(leftOver, left, right, [&](int, int) { ++runs; });
+        forRuns(rest.data(), left, right,
+                [&](int start, int stop) { pieces.push_back({y, y + 1, start, stop}); });
       }
-      if ((runs - 1) * kBlockInCells > rows * (right - left) - shown) return add(top, bottom, left, right);
-      forRuns(whole.data(), left, right, [&](int from, int to) { add(top, bottom, from, to); });
-      for (int y = 0; y < rows; ++y)
-        forRuns(&rest[y * width], left, right,
-                [&](int from, int to) { add(top + y, top + y + 1, from, to); });
+      const int added = (bottom - top) * (right - left) - shown;
+      if ((std::ssize(pieces) - 1) * kBlockInCells > added) return add(top, bottom, left, right);
+      for (const auto& [from, to, pieceLeft, pieceRight] : pieces) add(from, to, pieceLeft, pieceRight);
     });
   }
   return blocks;

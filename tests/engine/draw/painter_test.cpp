@@ -21,6 +21,18 @@ class Painting : public DrawingTest {
     return Affine::Of(middle, degrees, {1, 1});
   }
 
+  // A square picture of that side, of one colour between two distances from its middle, in pixels.
+  static std::shared_ptr<Texture> Ring(int side, float inner, float outer, Pixel color) {
+    const auto ring = Texture::Blank({side, side});
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        const float distance = std::hypot(x + 0.5f - side / 2.f, y + 0.5f - side / 2.f);
+        if (distance >= inner && distance <= outer) ring->SetPixel(x, y, color);
+      }
+    }
+    return ring;
+  }
+
   static SpriteRenderer& Show(const std::shared_ptr<Texture>& picture) {
     auto& renderer = Node::Create("Sprite").AddComponent<SpriteRenderer>();
     renderer.SetSprite(Sprite::Create(picture, 10));
@@ -63,14 +75,7 @@ TEST_F(Painting, PicturesThatSwayHideExactlyWhatTheyCoverWhereverTheyAre) {
   Show(Filed(Picture({{kRed}}, 200)));
   // A blue ring 2 to 5 units around the middle of a picture that covers the whole screen, so that only its
   // moves tell its cells apart; and, away from it, a blue square of 4 units.
-  const auto ring = Texture::Blank({300, 300});
-  for (int y = 0; y < 300; ++y) {
-    for (int x = 0; x < 300; ++x) {
-      const float distance = std::hypot(x + 0.5f - 150, y + 0.5f - 150);
-      if (distance >= 20 && distance <= 50) ring->SetPixel(x, y, kBlue);
-    }
-  }
-  Node& ringNode = Show(Filed(ring)).node();
+  Node& ringNode = Show(Filed(Ring(300, 20, 50, kBlue))).node();
   Node& squareNode = Show(Filed(Picture({{kBlue}}, 40))).node();
   // Whether a place, in units from a picture's middle, is blue, clear, or too near an edge to tell.
   const auto inRing = [](Vec2 place) {
@@ -113,14 +118,7 @@ TEST_F(Painting, PicturesThatSwayHideExactlyWhatTheyCoverWhereverTheyAre) {
 TEST_F(Painting, ATranslucentPictureIsDrawnOnceEverywhere) {
   Show(Filed(Picture({{kRed}}, 200)));
   // Half-transparent blue between 2 and 9 units from the middle, turned a little so that its rows differ.
-  const auto ring = Texture::Blank({200, 200});
-  for (int y = 0; y < 200; ++y) {
-    for (int x = 0; x < 200; ++x) {
-      const float distance = std::hypot(x + 0.5f - 100, y + 0.5f - 100);
-      if (distance >= 20 && distance <= 90) ring->SetPixel(x, y, {0, 0, 255, 128});
-    }
-  }
-  const Affine ringPlace = Sway(Show(Filed(ring)).node(), {0.3f, -0.6f}, 7);
+  const Affine ringPlace = Sway(Show(Filed(Ring(200, 20, 90, {0, 0, 255, 128}))).node(), {0.3f, -0.6f}, 7);
   const Affine coverPlace = Sway(Show(Filed(Picture({{kGreen}}, 50))).node(), {3, 2}, 0);
   Step();
   const auto shown = Screen::Capture();
@@ -129,8 +127,8 @@ TEST_F(Painting, ATranslucentPictureIsDrawnOnceEverywhere) {
   for (int y = 0; y < 200; ++y) {
     for (int x = 0; x < 200; ++x) {
       const Vec2 world = camera->ScreenToWorldPoint({x + 0.5f, y + 0.5f});
-      const Vec2 inCover = coverPlace.Inverse() * world;
-      const float fromMiddle = std::hypot((ringPlace.Inverse() * world).x, (ringPlace.Inverse() * world).y);
+      const Vec2 inCover = coverPlace.Inverse() * world, inRing = ringPlace.Inverse() * world;
+      const float fromMiddle = std::hypot(inRing.x, inRing.y);
       const float fromCover = std::max(std::abs(inCover.x), std::abs(inCover.y));
       Pixel wanted = kBlack;
       if (fromCover < 2.45f) {
