@@ -11,6 +11,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
+#include "engine/base/heap.h"
 #include "engine/base/strings.h"
 #include "engine/data/records.h"
 #include "engine/draw/camera.h"
@@ -47,6 +48,13 @@ void CollectAreas(const Node& node, std::vector<Rect>& areas) {
   for (const auto& child : node.Children()) CollectAreas(*child, areas);
 }
 
+// The allocator's settings bind only threads that start later, and the server's thread starts before the
+// game: in its own process the game makes them first of all.
+std::unique_ptr<TestServer> StartServerAfterGameSettings() {
+  engine::KeepFreedMemory();
+  return std::make_unique<TestServer>();
+}
+
 }  // namespace
 
 bool IsExpectedError(std::string_view text) {
@@ -56,7 +64,7 @@ bool IsExpectedError(std::string_view text) {
 }
 
 Player::Player()
-    : _server(std::make_unique<TestServer>()),
+    : _server(StartServerAfterGameSettings()),
       _port(_server->Port()),
       _serverSettings(_server->SettingsOverrides()) {
   _previousSink = SetLogSink([this](LogLevel level, std::string_view text) {
