@@ -105,6 +105,7 @@ void Gpu::Present() {
   ++_frame;
   if (_quietFrames && ++*_quietFrames == kQuietFrames) {
     _quietFrames.reset();
+    ReleaseUnneeded();
     ReturnFreedMemory();
   }
 }
@@ -124,6 +125,16 @@ void Gpu::MakeRoomFor(Vec2i size) {
     excess -= PixelCount(stalest->Size());
     stalest->Release();
   }
+}
+
+// What the last screen left behind: its owners will upload it again when they draw it. Otherwise the memory
+// held would depend on which pictures the last few screens happened to push out.
+void Gpu::ReleaseUnneeded() {
+  std::erase_if(_textures, [this](GpuTexture* texture) {
+    if (texture->_lastNeeded >= _frame - kQuietFrames) return false;
+    SDL_DestroyTexture(std::exchange(texture->_texture, nullptr));
+    return true;
+  });
 }
 
 GpuTexture::GpuTexture(Vec2i size, int access) : _gpu(Gpu::Current()), _size(size), _coverage(size) {

@@ -44,6 +44,8 @@ class Gpu {
   // on. Without a graphics card, that is most of a frame's work.
   void StartDrawing();
 
+  // Once no new texture has been made for a while, lets go of those not needed meanwhile, and of the freed
+  // memory.
   void ReturnMemoryWhenQuiet() { _quietFrames = 0; }
 
  private:
@@ -51,6 +53,7 @@ class Gpu {
 
   void Close();
   void MakeRoomFor(Vec2i size);
+  void ReleaseUnneeded();
 
   SDL_Window* _window;
   SDL_Renderer* _renderer = nullptr;

@@ -160,5 +160,21 @@ TEST_F(Painting, APictureThatMadeRoomForOthersComesBack) {
   EXPECT_EQ(At(0, 0), kRed);
 }
 
+// Once the screen has changed and the memory is returned, a picture no longer drawn gives up its copy on
+// the graphics card, and gets another when it is drawn again.
+TEST_F(Painting, APictureLeftBehindIsLetGoWhenMemoryIsReturned) {
+  const auto left = Filed(Picture({{kRed}}, 200));
+  const auto shown = Texture::Blank({200, 200}, kGreen);
+  SpriteRenderer& renderer = Show(left);
+  EXPECT_EQ(At(0, 0), kRed);
+  renderer.SetSprite(Sprite::Create(shown, 10));
+  Screen::ReturnMemorySoon();
+  for (int frame = 0; frame < 60; ++frame) Screen::DrawFrame();
+  EXPECT_FALSE(left->IsUploaded(0));
+  EXPECT_TRUE(shown->IsUploaded(0));
+  renderer.SetSprite(Sprite::Create(left, 10));
+  EXPECT_EQ(At(0, 0), kRed);
+}
+
 }  // namespace
 }  // namespace engine
