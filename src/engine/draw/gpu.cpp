@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "engine/base/errors.h"
 #include "engine/base/heap.h"
@@ -130,11 +132,11 @@ void Gpu::MakeRoomFor(Vec2i size) {
 // What the last screen left behind: its owners will upload it again when they draw it. Otherwise the memory
 // held would depend on which pictures the last few screens happened to push out.
 void Gpu::ReleaseUnneeded() {
-  std::erase_if(_textures, [this](GpuTexture* texture) {
-    if (texture->_lastNeeded >= _frame - kQuietFrames) return false;
-    SDL_DestroyTexture(std::exchange(texture->_texture, nullptr));
-    return true;
+  std::vector<GpuTexture*> unneeded;
+  std::ranges::copy_if(_textures, std::back_inserter(unneeded), [this](const GpuTexture* texture) {
+    return texture->_lastNeeded < _frame - kQuietFrames;
   });
+  for (GpuTexture* texture : unneeded) texture->Release();
 }
 
 GpuTexture::GpuTexture(Vec2i size, int access) : _gpu(Gpu::Current()), _size(size), _coverage(size) {
