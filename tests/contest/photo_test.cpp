@@ -96,7 +96,15 @@ TEST_F(Photo, SendingHerWhileHomeAsksLeavesNoQuestionBehind) {
   Tap("contest/Close");
   PoseForPhoto(*this, "zuri");
   EXPECT_FALSE(TryPlaceOf(Find("start_over/Yes")));
+  // The picture sent counts as a photo until the home button is next tapped.
   GoHome(*this);
+}
+
+TEST_F(Photo, HomeAfterAPhotoAsksNothingAndTheNextVisitWithoutOneAsksAgain) {
+  TakePhoto(*this);
+  GoHome(*this);
+  PoseForPhoto(*this, "zuri");
+  GoHome(*this, StartOver::asked);
 }
 
 TEST_F(Photo, NoneOverwritesAnother) {

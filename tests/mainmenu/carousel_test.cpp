@@ -1,7 +1,9 @@
+#include "contest/photo/screen_shot_screen_controller.h"
 #include "core/events/localization_events.h"
 #include "core/records/catalogue.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/skeleton/skeleton_renderer.h"
+#include "engine/tasks/clock.h"
 #include "mainmenu/carousel/doll_scale_swapper.h"
 #include "mainmenu/dolls/doll_in_main_menu.h"
 #include "mainmenu/main_menu_controller.h"
@@ -20,6 +22,10 @@ class Carousel : public MenuPlaying {
   }
   void ListNoDolls() { Server().Publish("/dollsList.json", R"({"dolls": []})"); }
   MainMenuController& Menu() { return The<MainMenuController>(); }
+  // Where she stands, which is within her reach even while the row moves.
+  void TapOn(std::string_view doll, double waitSeconds) {
+    TapAt(ToScreen(Vec2(CarouselNode(doll).Position())), waitSeconds);
+  }
   static bool IsAnimated(std::string_view doll) {
     return !!CarouselNode(doll).GetComponentInChildren<SkeletonAnimation>()->GetSkeleton().CurrentEntry();
   }
@@ -112,6 +118,49 @@ TEST_F(Carousel, ATapDuringAMoveRetargetsItAndOpensNothing) {
   WaitForCarousel(*this);
   EXPECT_EQ(CentredDoll(), tapped);
   EXPECT_THAT(Server().Requests("/controller/UserAction"), IsEmpty());
+}
+
+TEST_F(Carousel, ADollHeedsATapOnlyAFractionOfASecondAfterTheLastSheHeeded) {
+  StartWithAllDolls();
+  const auto voices = [&] {
+    return std::ranges::count_if(playedSounds, [](const auto& sound) { return sound.starts_with("voice"); });
+  };
+  const std::vector<std::string> row = Row();
+  const auto centred = std::ranges::find(row, CentredDoll());
+  ASSERT_TRUE(centred != row.begin() && centred + 1 != row.end());
+  const std::string &left = *(centred - 1), &right = *(centred + 1);
+  const auto before = voices();
+
+  // The first sets the row going towards her; the second is too soon after it.
+  TapOn(right, 0.2);
+  TapOn(right, 0.25);
+  EXPECT_EQ(voices(), before + 1);
+  // Taps on another doll are not spaced against hers, and hers is heeded again once the time is up.
+  TapOn(left, 0);
+  TapOn(right, 0);
+  EXPECT_EQ(voices(), before + 3);
+  WaitForCarousel(*this);
+  EXPECT_EQ(CentredDoll(), right);
+  EXPECT_THAT(Server().Requests("/controller/UserAction"), IsEmpty());
+}
+
+TEST_F(Carousel, APickedDollHeedsNoTapForASecond) {
+  StartWithAllDolls();
+  // An opening that fails is over before the second is, and leaves the carousel within reach.
+  The<ScreenShotScreenController>().DestroyComponent();
+  const std::string centred = CentredDoll();
+  const double picked = Clock::Now();
+  Tap(CarouselNode(centred));
+  WaitUntil("the failed opening", [&] { return !IsSpinnerShown(); });
+  ASSERT_LT(Clock::Now() - picked, 0.9);
+  TapOn(centred, 0.05);
+  EXPECT_FALSE(IsSpinnerShown()) << "a tap within the second opened her again";
+  // The pick itself comes a frame or two after the press.
+  Wait(1.05 - (Clock::Now() - picked));
+  Tap(CarouselNode(centred));
+  WaitUntil("the second failed opening", [&] { return !IsSpinnerShown(); });
+  Step();
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr(centred + " could not be opened")).Times(2));
 }
 
 TEST_F(Carousel, ASnapWithTheWrongSideStillEndsInTheCentre) {

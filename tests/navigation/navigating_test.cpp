@@ -100,7 +100,7 @@ TEST_F(Navigating, LeavingThePhotoScreenWithoutAPhotoNeedsAYes) {
     Tap(refusal);
     EXPECT_EQ(ShownScreen(), SceneNames::ScreenShot) << refusal;
   }
-  GoHome(*this);
+  GoHome(*this, StartOver::asked);
 }
 
 TEST_F(Navigating, AQuestionAskedAsTheScreenChangesIsAskedOnTheNewScreen) {
@@ -109,7 +109,7 @@ TEST_F(Navigating, AQuestionAskedAsTheScreenChangesIsAskedOnTheNewScreen) {
   EventBus::Send(&IPopUpManager::OnCallPopUp, PopUpName::StartOverPopUp);
   Tap("start_over/No");
   EXPECT_EQ(ShownScreen(), SceneNames::ScreenShot);
-  GoHome(*this);
+  GoHome(*this, StartOver::asked);
 }
 
 TEST_F(Navigating, AStepJustAfterHomeDoesNotLeaveItsQuestionBehind) {

@@ -223,6 +223,22 @@ TEST_F(SkinCare, TheLastSpecksOfAMaskGoWithTheShowerAndCanBePaintedAgain) {
   EXPECT_FALSE(IsBlushing()) << "a barely painted mask ends quietly";
 }
 
+TEST_F(SkinCare, TheNextButtonPulsesOnACleanScreenAndOnNoOther) {
+  OpenAtTable(0);
+  EXPECT_FALSE(IsNextButtonPulsing());
+  TreatAcne(*this);
+  EXPECT_FALSE(IsNextButtonPulsing()) << "dirt is left";
+  WipeDirt(*this);
+  WaitUntil("the next button's pulse", IsNextButtonPulsing, 5);
+  for (int round = 0; round < 2; ++round) {
+    NextTable(*this);
+    EXPECT_FALSE(IsNextButtonPulsing()) << "hairs and dark circles are left";
+    Tap("PrevButton");
+    Wait(0.6);
+    EXPECT_TRUE(IsNextButtonPulsing()) << "back on the clean screen";
+  }
+}
+
 TEST_F(SkinCare, AKindThatNeverAppearedCountsAsTreated) {
   AcneCreatorData& acne = The<SkinCareSettings>().acneCreatorData;
   acne.minCountOfAcne = acne.maxCountOfAcne = 0;

@@ -98,21 +98,25 @@ void OpenDoll(Player& player, std::string_view dollName) {
   player.Step(3);
 }
 
-void GoHome(Player& player, const std::function<void()>& whileWaiting) {
+void GoHome(Player& player, StartOver question) {
   player.Tap("HomeButton");
-  WaitForHome(player, whileWaiting);
+  WaitForHome(player, question);
 }
 
-void WaitForHome(Player& player, const std::function<void()>& whileWaiting) {
+void WaitForHome(Player& player, StartOver question) {
+  bool wasAsked = false;
   player.WaitUntil("the main menu", [&] {
     // Once answered, that window is only out of reach.
     for (const auto& yes : player.FindAll("start_over/Yes")) {
-      if (player.TryPlaceOf(*yes)) player.Tap(*yes);
+      if (!player.TryPlaceOf(*yes)) continue;
+      if (question == StartOver::notAsked) throw PlayError("the way home asks to start over");
+      player.Tap(*yes);
+      wasAsked = true;
     }
-    if (whileWaiting) whileWaiting();
     if (IsAdShown(player)) CloseAd(player);
     return IsOn("MainMenuCamera");
   });
+  if (question == StartOver::asked && !wasAsked) throw PlayError("the way home did not ask to start over");
   player.Step(3);
   WaitForCarousel(player);
 }

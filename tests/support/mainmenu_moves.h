@@ -26,10 +26,12 @@ void WaitForDownloadOf(Player& player, std::string_view dollName);
 
 // Swipes to her, waits for her download if need be, and taps her. Ends on the first skin-care screen.
 void OpenDoll(Player& player, std::string_view dollName = "mira");
-// Taps the home button, agrees to start over if asked, closes the ad, and waits for the main menu.
-// `whileWaiting` runs each frame until then.
-void GoHome(Player& player, const std::function<void()>& whileWaiting = {});
+// Whether the way home asks first: the home button does on the photo screen when no photo was taken.
+enum class StartOver { notAsked, asked };
+// Taps the home button, agrees to start over when `question` says that it is asked, closes the ad, and waits
+// for the main menu. A question that is not expected fails the test, and so does one expected but not asked.
+void GoHome(Player& player, StartOver question = StartOver::notAsked);
 // The same, once the way home has begun.
-void WaitForHome(Player& player, const std::function<void()>& whileWaiting = {});
+void WaitForHome(Player& player, StartOver question = StartOver::notAsked);
 
 }  // namespace support

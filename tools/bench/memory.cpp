@@ -22,7 +22,7 @@ void Visit(BenchPlayer& player, std::string_view doll) {
   player.Watch(2);
   SkipToPhoto(player);
   player.Watch(2);
-  GoHome(player);
+  GoHome(player, StartOver::asked);
   // As in play, the menu shows long enough for the game to hand back the doll's memory.
   player.Watch(120);
 }
