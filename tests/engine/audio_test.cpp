@@ -1,4 +1,10 @@
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <thread>
 
 #include "engine/assets/bundle.h"
 #include "engine/audio/audio_source.h"
@@ -25,6 +31,17 @@ std::string Wav(double seconds) {
   return "RIFF" + Number(36 + size, 4) + "WAVEfmt " + Number(16, 4) + Number(1, 2) + Number(1, 2) +
          Number(8000, 4) + Number(8000, 4) + Number(1, 2) + Number(8, 2) + "data" + Number(size, 4) +
          std::string(size, '\x80');
+}
+
+// 44,100 stereo frames a second of 16-bit samples at one level, which as a loop begins and ends at full
+// height.
+std::string LevelWav(double seconds, std::int16_t level) {
+  const auto size = static_cast<std::size_t>(seconds * 44100) * 4;
+  std::string samples;
+  for (std::size_t n = 0; n < size / 2; ++n) samples += Number(static_cast<std::uint16_t>(level), 2);
+  return "RIFF" + Number(36 + size, 4) + "WAVEfmt " + Number(16, 4) + Number(1, 2) + Number(2, 2) +
+         Number(44100, 4) + Number(44100 * 4, 4) + Number(4, 2) + Number(16, 2) + "data" + Number(size, 4) +
+         samples;
 }
 
 // Only the headers that tell the length, at 1,000 samples a second.
@@ -77,6 +94,62 @@ TEST_P(Audio, SurvivesUndecodableClipsAndMoreSoundsThanChannels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutADevice, Audio, ::testing::Values("dummy", "absent"));
+
+// SDL's disk driver writes what the device would have played to a file, in real time.
+class HeardAudio : public support::DeviceTest {
+ protected:
+  HeardAudio() {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", _heard.c_str(), 1);
+    _hasDevice = OpenSoundDevice();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+
+  static void Wait(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+  // Closes the device and reads its signed 16-bit samples.
+  std::vector<std::int16_t> Heard() {
+    RestartDevice();
+    std::ifstream file(_heard, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), 2 * samples.size());
+    return samples;
+  }
+
+  std::string _heard = dataFolder.PathOf("heard.raw");
+  bool _hasDevice;
+  AudioSource& _source = Node::Create("speaker").AddComponent<AudioSource>();
+};
+
+TEST_F(HeardAudio, FadesALoopThatStartsStopsIsMutedOrPausedAtFullHeight) {
+  ASSERT_TRUE(_hasDevice);
+  constexpr std::int16_t kLevel = 16000;
+  _source.SetClip(AudioClip::FromBytes(LevelWav(0.5, kLevel), "loop.wav"));
+  _source.SetLoop(true);
+  _source.Play();
+  Wait(0.15);
+  _source.SetMute(true);
+  Wait(0.1);
+  _source.SetMute(false);
+  Wait(0.1);
+  SetSoundPaused(true);
+  SetSoundPaused(false);
+  Wait(0.1);
+  _source.Stop();
+  Wait(0.15);
+
+  const std::vector<std::int16_t> heard = Heard();
+  int largestStep = 0, loudest = 0;
+  for (std::size_t n = 2; n < heard.size(); ++n) {
+    largestStep = std::max(largestStep, std::abs(heard[n] - heard[n - 2]));
+    loudest = std::max(loudest, static_cast<int>(heard[n]));
+  }
+  EXPECT_EQ(loudest, kLevel);
+  // A whole rise takes 20 ms, 882 frames.
+  EXPECT_LE(largestStep, kLevel / 882 + 1);
+  EXPECT_EQ(heard.back(), 0);
+}
 
 TEST(AudioClips, KnowTheirNameAndLengthAndRefuseOtherData) {
   const auto bundle = Bundle::FromEntries("b", {{"sounds/tap.wav", Wav(0.5)}, {"song.ogg", HollowOgg(2500)}});

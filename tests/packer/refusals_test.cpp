@@ -47,7 +47,8 @@ TEST_F(SmallContent, RefusesWhatWouldFailInPlay) {
       {texts, R"("ru":"text")", R"("ru":"ミ")", "the Russian font lacks \"ミ\""},
       {sound, "[0, 0]", "[0, 1]", "starts with a click"},
       {sound, "{", R"({"loudness": -10, )", "its loudness is -10.0 dB"},
-      {sound, "[0.1, 1], [0.3, 0]", "[0.002, 1], [0.004, 0]", "its peak is"},
+      {sound, "[0.1, 1], [0.3, 0]", "[0.1, 0.05], [0.3, 0.05], [0.300125, 1], [0.30025, 0.05], [0.5, 0]",
+       "its peak is"},
       {sound, "{", R"({"loop": 2, )", "jumps by"},
   };
   ASSERT_THAT(PackIt().problems, IsEmpty());
@@ -64,6 +65,13 @@ TEST_F(SmallContent, RefusesAGapInThePetsAndADownloadThatAShippedDollNeeds) {
   Write("bundles/textures/park/bundle.json", R"({"delivery": "server"})");
   EXPECT_THAT(PackIt().problems, AllOf(Contains(HasSubstr("cat_2: there is a gap")),
                                        Contains(HasSubstr("must play without it"))));
+}
+
+TEST(SoundMeasures, JudgeASnapByItsLoudestHundredthOfASecond) {
+  Signal snap(kSampleRate / 2);
+  for (size_t n = 0; n < Samples(0.005); ++n) snap[Samples(0.1) + n] = n % 2 ? 0.5f : -0.5f;
+  // Its loudest hundredth is at -9 dB, its loudest fifth at -22 dB.
+  EXPECT_NEAR(Loudness({snap}), -9.03 - 5, 0.01);
 }
 
 TEST(SoundMeasures, ALoopMustJoinUp) {

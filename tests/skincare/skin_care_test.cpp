@@ -4,7 +4,9 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/draw/screen.h"
+#include "skincare/blemishes/bad_on_face.h"
 #include "skincare/blemishes/mask.h"
+#include "skincare/blemishes/spawn_places.h"
 #include "skincare/skin_care_settings.h"
 #include "skincare/tools/cucumber.h"
 #include "skincare/tools/slot_on_table.h"
@@ -71,6 +73,31 @@ TEST_P(EachDoll, AllThreeScreensAreFinishedByDragging) {
   EXPECT_FALSE(AreEyesClosed());
   for (const char* sound : {"cream", "cotton", "patch", "tweezers", "brush", "shower", "voice_care"}) {
     EXPECT_THAT(playedSounds, Contains(HasSubstr(sound)));
+  }
+}
+
+// How far from her centre an acne's hit box reaches that way.
+float Reach(const Acne& acne, Vec2 way) {
+  float inside = 0, outside = 10;
+  for (int step = 0; step < 30; ++step) {
+    const float middle = (inside + outside) / 2;
+    (acne.InArea(acne.Position() + middle * way) ? inside : outside) = middle;
+  }
+  return inside;
+}
+
+// Each acne goes to an area at random, so all of them may go to one, where ten random tries must find room
+// outside the hit boxes of those before: an area must have room for twice her most acne, packed.
+TEST_P(EachDoll, EveryAcneAreaHasRoomForAllOfHerAcne) {
+  OpenDoll(*this, GetParam());
+  Wait(0.2);
+  const auto acne = World::Current().Root().GetComponentsInChildren<Acne>();
+  ASSERT_FALSE(acne.empty());
+  const Vec2 apart{Reach(*acne.front(), {1, 0}), Reach(*acne.front(), {0, 1})};
+  const int most = The<SkinCareSettings>().acneCreatorData.maxCountOfAcne;
+  for (const auto& area : World::Current().Root().GetComponentsInChildren<AcneArea>()) {
+    const Vec2 size = area->BoxCollider2D()->Bounds().Size();
+    EXPECT_GE(size.x / apart.x * size.y / apart.y, 2 * most) << area->node().Name();
   }
 }
 

@@ -12,15 +12,27 @@ constexpr double kHighestPeak = -1;
 constexpr double kQuietest = -28, kLoudest = -18;
 constexpr double kLargestSeamChange = 8;  // A downbeat after a held note stays below this.
 const size_t kWindow = Samples(0.2);
+// A snap is heard by its loudest hundredth of a second, which may stand this far above a longer sound's
+// loudest fifth: the ear sums a sound's power over about a fifth, but not a click's alone.
+const size_t kSnapWindow = Samples(0.01);
+constexpr double kSnapAllowance = 5;
 
 // What lies beyond the end counts as silence.
-double WindowLevel(const Channels& sound, size_t start) {
+double WindowLevel(const Channels& sound, size_t start, size_t window = kWindow) {
   double power = 1e-12;
   for (const Signal& channel : sound) {
-    for (size_t n = start; n < std::min(start + kWindow, channel.size()); ++n)
+    for (size_t n = start; n < std::min(start + window, channel.size()); ++n)
       power += channel[n] * channel[n];
   }
-  return 10 * std::log10(power / static_cast<double>(kWindow * sound.size()));
+  return 10 * std::log10(power / static_cast<double>(window * sound.size()));
+}
+
+double LoudestWindow(const Channels& sound, size_t window) {
+  double loudest = WindowLevel(sound, 0, window);
+  for (size_t start = 0; start < sound[0].size(); start += window / 8) {
+    loudest = std::max(loudest, WindowLevel(sound, start, window));
+  }
+  return loudest;
 }
 
 void CheckSeam(const Channels& sound) {
@@ -58,11 +70,7 @@ double Peak(const Channels& sound) {
 }
 
 double Loudness(const Channels& sound) {
-  double loudest = WindowLevel(sound, 0);
-  for (size_t start = 0; start < sound[0].size(); start += kWindow / 8) {
-    loudest = std::max(loudest, WindowLevel(sound, start));
-  }
-  return loudest;
+  return std::max(LoudestWindow(sound, kWindow), LoudestWindow(sound, kSnapWindow) - kSnapAllowance);
 }
 
 void CheckSound(const Channels& sound, bool is_loop) {

@@ -6,7 +6,8 @@ namespace packer {
 
 using Channels = std::vector<Signal>;
 
-// Both in decibels below full scale. Loudness is the mean power of the loudest fifth of a second.
+// Both in decibels below full scale. Loudness is the mean power of the loudest fifth of a second, or of the
+// loudest hundredth less 5 dB where that is more, so that a snap is as loud as a swell of the same loudness.
 double Peak(const Channels& sound);
 double Loudness(const Channels& sound);
 
