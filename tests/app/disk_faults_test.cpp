@@ -22,7 +22,7 @@ using namespace support;
 using namespace ::testing;
 
 constexpr int kPrizePet = 2;
-constexpr int kStepsOfAWrite = 5;
+constexpr int kStepsOfAWrite = 6;
 
 // While it lives, nothing in the folder can be written, renamed or removed, not even by root.
 class ReadOnly {
@@ -98,6 +98,13 @@ class DiskFaults : public Playing {
     Quit();
     for (const auto& [path, bytes] : _photos) EXPECT_TRUE(ReadFile(path) == bytes) << path;
     EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_THAT(Files(), Each(Not(AnyOf(EndsWith(".tmp"), HasSubstr(".damaged")))));
+  }
+
+  std::vector<std::string> Files() const {
+    std::vector<std::string> paths;
+    for (const auto& file : fs::recursive_directory_iterator(DataFolder())) paths.push_back(file.path());
+    return paths;
   }
 
   void ExpectOnlyWritesFailed() {
