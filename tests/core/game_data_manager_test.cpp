@@ -146,6 +146,18 @@ TEST_F(GameDataManagerTest, WhatIsDamagedIsLoggedAndCountsAsAbsent) {
   }
 }
 
+// A phone ends a swiped-away game with a kill, which saves nothing on its way out.
+TEST_F(GameDataManagerTest, WhatAKillWouldLoseIsOnTheDiskAtOnce) {
+  Saved::SavePictureURL("http://x/me.png");
+  const auto onDisk = [&] { return device::Preferences(dataFolder.PathOf("preferences.json")); };
+  Saved::SaveCashedItems({{"b", "2", "http://x/b"}});
+  EXPECT_EQ(onDisk().GetInt("isHaveCahs"), 1);
+  Saved::SaveDollToContestSendWeek(11);
+  EXPECT_EQ(onDisk().GetInt("ContestVoted"), 11);
+  Saved::RemoveKeyPictureURL();
+  EXPECT_FALSE(onDisk().HasKey("MyPicturesURL"));
+}
+
 TEST_F(GameDataManagerTest, ABadScheduleEntryCostsOnlyItself) {
   device::Preferences::Current().SetString(
       "scheduledNotifications", "|2030-01-01#a#1||two#fields|never#b#2|2030-01-01#c#x|2030-01-02#d#4#more|");

@@ -126,9 +126,11 @@ std::vector<BundleInfo> GameDataManager::GetCashedItems() {
   return UnlessDamaged<BundleInfoList>(ReadFile(path), path).value_or(BundleInfoList()).bundleInfos;
 }
 
+// The key at once, since a registry without it is ignored: a kill before the next save would cost every
+// download of the run.
 void GameDataManager::SaveCashedItems(const std::vector<BundleInfo>& items) {
   JSON::ToFile(PathOf(StateFiles::kDownloadRegistry), BundleInfoList{items});
-  Store().SetInt(Key::IsHaveCash, 1);
+  SaveNow(Key::IsHaveCash, 1);
 }
 
 std::vector<ScheduledNotification> GameDataManager::GetScheduledNotification() {
@@ -156,7 +158,8 @@ std::vector<int> GameDataManager::GetUnlockContestItems() {
 }
 
 int GameDataManager::GetLastWeekWhenSendDoll() { return Store().GetInt(Key::ContestVoted, kAbsent); }
-void GameDataManager::SaveDollToContestSendWeek(int week) { Store().SetInt(Key::ContestVoted, week); }
+// Saved at once, as is the removal of the picture's address: a kill would lose them otherwise.
+void GameDataManager::SaveDollToContestSendWeek(int week) { SaveNow(Key::ContestVoted, week); }
 
 void GameDataManager::SaveContestDollImage(const Texture& picture, const std::string& url, int week) {
   SaveDollToContestSendWeek(week);
@@ -194,6 +197,9 @@ std::string GameDataManager::GetLastWinnersJSON() { return TextOf(StateFiles::kW
 
 void GameDataManager::SavePictureURL(const std::string& url) { SaveNow(Key::MyPicturesURL, url); }
 std::string GameDataManager::GetPictureURL() { return Store().GetString(Key::MyPicturesURL); }
-void GameDataManager::RemoveKeyPictureURL() { Store().DeleteKey(Key::MyPicturesURL); }
+void GameDataManager::RemoveKeyPictureURL() {
+  Store().DeleteKey(Key::MyPicturesURL);
+  Store().Save();
+}
 
 }  // namespace ribbon
