@@ -134,6 +134,28 @@ TEST_F(DiskFaults, AReadOnlyDataFolderLosesNothing) {
   ExpectNothingLostAtNextStart();
 }
 
+// Reading fails once, as a busy or failing card may let it. The game starts on defaults, and keeps the file.
+TEST_F(DiskFaults, AFileThatCannotBeReadIsNotTakenForDamaged) {
+  Launch();
+  FinishStartUp(*this);
+  WaitForDownloadOf(*this, "anika");
+  Quit();
+  for (const std::string name : {"/preferences.json", "/cashedItems.json"}) {
+    SCOPED_TRACE(name);
+    options.beforeScene = [name] {
+      SetReadFault([name, hasFailed = false](const std::string& path) mutable {
+        return path.ends_with(name) && !std::exchange(hasFailed, true);
+      });
+    };
+    Launch();
+    FinishStartUp(*this);
+    WaitForDownloadOf(*this, "anika");
+    Quit();
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(name), HasSubstr("cannot read"))));
+    ExpectNothingLostAtNextStart();
+  }
+}
+
 // A kill leaves the folder as it is at that moment, and only writes change it. So it is copied in the midst
 // of each write, at a different step each time, and the game is then started from every copy.
 TEST_F(DiskFaults, AKillAtAnyMomentLosesNothing) {

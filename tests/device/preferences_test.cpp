@@ -69,6 +69,34 @@ TEST_F(PreferenceStore, AWriteFailingAtAnyStepLeavesTheOldFileAndIsTriedAgain) {
   EXPECT_EQ(OnDisk().GetInt("age"), 2);
 }
 
+TEST_F(PreferenceStore, AFileThatCannotBeReadIsNotWrittenOverButReadAgainAtTheNextSave) {
+  Store().SetInt("age", 2);
+  Store().SetInt("music", 0);
+  Store().SetString("url", "http://x/me.png");
+  Store().Save();
+  const std::string old = engine::ReadFile(_path);
+  RestartDevice();
+  engine::SetReadFault([](const std::string&) { return true; });
+
+  EXPECT_FALSE(Store().HasKey("age"));
+  Store().SetInt("sounds", 0);
+  Store().SetInt("music", 1);
+  Store().DeleteKey("url");
+  EXPECT_FALSE(Store().Save());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(_path), HasSubstr(_path)));
+  engine::SetReadFault({});
+  EXPECT_EQ(engine::ReadFile(_path), old);
+  EXPECT_FALSE(engine::FileExists(_path + ".damaged"));
+
+  EXPECT_TRUE(Store().Save());
+  EXPECT_EQ(Store().GetInt("age"), 2);
+  const Preferences onDisk = OnDisk();
+  EXPECT_EQ(onDisk.GetInt("age"), 2);
+  EXPECT_EQ(onDisk.GetInt("music"), 1);
+  EXPECT_EQ(onDisk.GetInt("sounds", 1), 0);
+  EXPECT_FALSE(onDisk.HasKey("url"));
+}
+
 TEST_F(PreferenceStore, ADamagedFileIsLoggedAndKeptAside) {
   const std::vector<std::string> damaged = {"",
                                             R"({"a": 1, "b)",
