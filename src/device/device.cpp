@@ -43,7 +43,11 @@ std::string KeptId(const std::string& path) {
 
 }  // namespace
 
-void Configure(Options options) { engine::RunState<Options>() = std::move(options); }
+void Configure(Options options) {
+  engine::RunState<Options>() = std::move(options);
+  // Before this run writes anything there.
+  if (!CurrentOptions().dataFolder.empty()) engine::RemoveUnfinishedWrites(CurrentOptions().dataFolder);
+}
 
 const Options& CurrentOptions() { return engine::RunState<Options>(); }
 

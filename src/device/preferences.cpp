@@ -34,8 +34,43 @@ Preferences& Preferences::Current() { return engine::RunState<CurrentStore>().st
 
 Preferences::Preferences(std::string path) : _path(std::move(path)) {
   if (!engine::FileExists(_path)) return;
+  const std::optional<std::string> text = Read();
+  _isUnread = !text;
+  if (text) LoadOrSetAside(*text);
+}
+
+Preferences::~Preferences() { Save(); }
+
+// A read that fails says nothing about what the file holds.
+std::optional<std::string> Preferences::Read() const {
   try {
-    Load();
+    return engine::ReadFile(_path);
+  } catch (const engine::IoError& error) {
+    engine::LogError(
+        fmt::format("The preferences cannot be read, and are left as they are: {}", error.what()));
+    return std::nullopt;
+  }
+}
+
+Preferences::Values Preferences::Parse(const std::string& text) const {
+  const engine::Json document = engine::ParseJson(text, _path);
+  if (!document.is_object()) throw engine::FormatError(_path + ": not an object");
+  Values values;
+  for (const auto& [key, value] : document.items()) {
+    if (value.is_string()) {
+      values[key] = value.get<std::string>();
+    } else if (IsInt(value)) {
+      values[key] = value.get<int>();
+    } else {
+      throw engine::FormatError(fmt::format("{}: \"{}\" is neither an integer nor a string", _path, key));
+    }
+  }
+  return values;
+}
+
+void Preferences::LoadOrSetAside(const std::string& text) {
+  try {
+    _values = Parse(text);
   } catch (const engine::Error& error) {
     _values.clear();
     engine::LogError(fmt::format("The preferences are damaged and start afresh: {}", error.what()));
@@ -43,20 +78,22 @@ Preferences::Preferences(std::string path) : _path(std::move(path)) {
   }
 }
 
-Preferences::~Preferences() { Save(); }
-
-void Preferences::Load() {
-  const engine::Json document = engine::ParseJson(engine::ReadFile(_path), _path);
-  if (!document.is_object()) throw engine::FormatError(_path + ": not an object");
-  for (const auto& [key, value] : document.items()) {
-    if (value.is_string()) {
-      _values[key] = value.get<std::string>();
-    } else if (IsInt(value)) {
-      _values[key] = value.get<int>();
-    } else {
-      throw engine::FormatError(fmt::format("{}: \"{}\" is neither an integer nor a string", _path, key));
+// What the file holds comes first, and this run's changes over it.
+bool Preferences::ReadWhatWasUnread() {
+  Values changed = std::exchange(_values, {});
+  if (engine::FileExists(_path)) {
+    const std::optional<std::string> text = Read();
+    if (!text) {
+      _values = std::move(changed);
+      return false;
     }
+    LoadOrSetAside(*text);
   }
+  for (const std::string& key : _deletedUnread) _values.erase(key);
+  for (auto& [key, value] : changed) _values.insert_or_assign(key, std::move(value));
+  _isUnread = false;
+  _deletedUnread.clear();
+  return true;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -79,10 +116,16 @@ void Preferences::Set(std::string_view key, Value value) {
 
 void Preferences::DeleteKey(std::string_view key) {
   if (_values.erase(std::string(key)) > 0) _hasChanges = true;
+  if (_isUnread) {
+    _deletedUnread.emplace(key);
+    _hasChanges = true;
+  }
 }
 
 bool Preferences::Save() {
   if (!_hasChanges || _path.empty()) return true;
+  // Written over with this run's values alone, the unread file would lose all the rest.
+  if (_isUnread && !ReadWhatWasUnread()) return false;
   engine::Json document = engine::Json::object();
   for (const auto& [key, value] : _values) {
     std::visit([&](const auto& held) { document[key] = held; }, value);

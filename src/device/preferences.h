@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -8,7 +10,9 @@
 namespace device {
 
 // Integers and strings by key, kept as one flat JSON object. Changes reach the disk with `Save`, on pause and
-// at the end of the run. A damaged file is logged and moved aside, and the store starts empty.
+// at the end of the run. A damaged file is logged and moved aside, and the store starts empty. A file that
+// cannot be read is logged and left as it is: the store starts empty too, and each save first reads the file
+// again, keeping what it holds under the changes of this run, and saves nothing while it still cannot.
 class Preferences {
  public:
   static constexpr char kFileName[] = "preferences.json";
@@ -35,6 +39,7 @@ class Preferences {
 
  private:
   using Value = std::variant<int, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
 
   template <class T>
   const T* Find(std::string_view key) const {
@@ -42,12 +47,18 @@ class Preferences {
     return found == _values.end() ? nullptr : std::get_if<T>(&found->second);
   }
 
-  void Load();
+  std::optional<std::string> Read() const;
+  Values Parse(const std::string& text) const;
+  void LoadOrSetAside(const std::string& text);
+  bool ReadWhatWasUnread();
   void Set(std::string_view key, Value value);
 
   std::string _path;
-  std::map<std::string, Value, std::less<>> _values;
+  Values _values;
   bool _hasChanges = false;
+  bool _isUnread = false;
+  // The keys that this run deleted while the file could not be read, and which it may still hold.
+  std::set<std::string, std::less<>> _deletedUnread;
 };
 
 }  // namespace device

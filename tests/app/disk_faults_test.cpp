@@ -22,7 +22,7 @@ using namespace support;
 using namespace ::testing;
 
 constexpr int kPrizePet = 2;
-constexpr int kStepsOfAWrite = 5;
+constexpr int kStepsOfAWrite = 6;
 
 // While it lives, nothing in the folder can be written, renamed or removed, not even by root.
 class ReadOnly {
@@ -98,6 +98,13 @@ class DiskFaults : public Playing {
     Quit();
     for (const auto& [path, bytes] : _photos) EXPECT_TRUE(ReadFile(path) == bytes) << path;
     EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_THAT(Files(), Each(Not(AnyOf(EndsWith(".tmp"), HasSubstr(".damaged")))));
+  }
+
+  std::vector<std::string> Files() const {
+    std::vector<std::string> paths;
+    for (const auto& file : fs::recursive_directory_iterator(DataFolder())) paths.push_back(file.path());
+    return paths;
   }
 
   void ExpectOnlyWritesFailed() {
@@ -125,6 +132,28 @@ TEST_F(DiskFaults, AReadOnlyDataFolderLosesNothing) {
   }
   ExpectOnlyWritesFailed();
   ExpectNothingLostAtNextStart();
+}
+
+// Reading fails once, as a busy or failing card may let it. The game starts on defaults, and keeps the file.
+TEST_F(DiskFaults, AFileThatCannotBeReadIsNotTakenForDamaged) {
+  Launch();
+  FinishStartUp(*this);
+  WaitForDownloadOf(*this, "anika");
+  Quit();
+  for (const std::string name : {"/preferences.json", "/cashedItems.json"}) {
+    SCOPED_TRACE(name);
+    options.beforeScene = [name] {
+      SetReadFault([name, hasFailed = false](const std::string& path) mutable {
+        return path.ends_with(name) && !std::exchange(hasFailed, true);
+      });
+    };
+    Launch();
+    FinishStartUp(*this);
+    WaitForDownloadOf(*this, "anika");
+    Quit();
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(name), HasSubstr("cannot read"))));
+    ExpectNothingLostAtNextStart();
+  }
 }
 
 // A kill leaves the folder as it is at that moment, and only writes change it. So it is copied in the midst

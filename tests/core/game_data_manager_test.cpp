@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <map>
+
 #include "core/saved/game_data_manager.h"
 #include "core/settings/deployment_settings.h"
 #include "device/preferences.h"
@@ -11,6 +13,8 @@
 namespace ribbon {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -144,6 +148,45 @@ TEST_F(GameDataManagerTest, WhatIsDamagedIsLoggedAndCountsAsAbsent) {
     RemoveFile(path);
     RemoveFile(path + ".damaged");
   }
+}
+
+// A phone ends a swiped-away game with a kill, which saves nothing on its way out.
+TEST_F(GameDataManagerTest, WhatAKillWouldLoseIsOnTheDiskAtOnce) {
+  Saved::SavePictureURL("http://x/me.png");
+  const auto onDisk = [&] { return device::Preferences(dataFolder.PathOf("preferences.json")); };
+  Saved::SaveCashedItems({{"b", "2", "http://x/b"}});
+  EXPECT_EQ(onDisk().GetInt("isHaveCahs"), 1);
+  Saved::SaveDollToContestSendWeek(11);
+  EXPECT_EQ(onDisk().GetInt("ContestVoted"), 11);
+  Saved::RemoveKeyPictureURL();
+  EXPECT_FALSE(onDisk().HasKey("MyPicturesURL"));
+}
+
+TEST_F(GameDataManagerTest, AFileThatCannotBeReadCountsAsAbsentAndIsLeftAsItIs) {
+  const std::map<std::string, std::string> files = {
+      {"cashedItems.json", R"({"bundleInfos":[{"url":"http://x/b","name":"b","version":"2"}]})"},
+      {"UnlockedItems.json", R"({"unlockedItems":[1,5]})"},
+      {"IsSaveContestantResult.json", "[all]"},
+      {"SaveWinnersResult.json", "[best]"}};
+  Saved::SaveCashedItems({});
+  for (const auto& [file, text] : files) WriteFile(dataFolder.PathOf(file), text);
+  RestartDevice();
+  SetReadFault([](const std::string& path) { return !path.ends_with("preferences.json"); });
+
+  EXPECT_THAT(Saved::GetCashedItems(), IsEmpty());
+  EXPECT_THAT(Saved::GetUnlockContestItems(), ElementsAre(1));
+  EXPECT_FALSE(Saved::IsUnlockContestItem(5));
+  EXPECT_EQ(Saved::GetLastAllContestantJSON() + Saved::GetLastWinnersJSON(), "");
+  // Written over, the file would lose the prizes that it holds.
+  EXPECT_THROW(Saved::AddUnlockContestItem(7), IoError);
+  EXPECT_THAT(TakeErrors(), AllOf(SizeIs(5), Each(HasSubstr("IoError: cannot read"))));
+
+  // Once the device reads again, so does the game.
+  SetReadFault({});
+  for (const auto& [file, text] : files) EXPECT_EQ(Stored(file), text) << file;
+  Saved::AddUnlockContestItem(7);
+  EXPECT_THAT(Saved::GetUnlockContestItems(), ElementsAre(1, 5, 7));
+  EXPECT_THAT(Saved::GetCashedItems(), SizeIs(1));
 }
 
 TEST_F(GameDataManagerTest, ABadScheduleEntryCostsOnlyItself) {

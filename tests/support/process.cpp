@@ -37,6 +37,11 @@ int Process::Stop() {
   return Join();
 }
 
+int Process::Kill() {
+  if (_id) kill(_id, SIGKILL);
+  return Join();
+}
+
 bool Eventually(const std::function<bool()>& condition) {
   using namespace std::chrono_literals;
   const auto end = std::chrono::steady_clock::now() + 120s;

@@ -15,9 +15,11 @@ class Process {
   Process(const Process&) = delete;
   ~Process() { Stop(); }
 
-  // Both give the wait status: 0 after a clean exit.
+  // All three give the wait status: 0 after a clean exit.
   int Join();
   int Stop();
+  // At once, as a phone ends an app that is swiped away: nothing is saved on the way out.
+  int Kill();
 
  private:
   pid_t _id = 0;

@@ -54,8 +54,19 @@ void SaveNow(const char* key, const std::string& value) {
 
 std::string PathOf(std::string_view stateFile) { return JoinPath(device::DataFolder(), stateFile); }
 
+// A file that cannot be read now may well be read at the next start, so it is not taken for damaged.
+std::optional<std::string> UnlessUnreadable(const std::string& path) {
+  try {
+    return ReadFile(path);
+  } catch (const IoError& error) {
+    LogError(Describe(error));
+    return std::nullopt;
+  }
+}
+
 std::string TextOf(std::string_view stateFile) {
-  return FileExists(PathOf(stateFile)) ? ReadFile(PathOf(stateFile)) : "";
+  const std::string path = PathOf(stateFile);
+  return FileExists(path) ? UnlessUnreadable(path).value_or("") : "";
 }
 
 template <class T>
@@ -68,20 +79,32 @@ std::optional<T> UnlessDamaged(const std::string& json, std::string_view source)
   }
 }
 
+// Throws `IoError` when the file is there but cannot be read.
 std::vector<int> ReadUnlockedItems() {
   const std::string path = PathOf(StateFiles::kUnlockedItems);
   if (!FileExists(path)) return {kFreePet};
   if (const auto record = UnlessDamaged<UnlockedContestItems>(ReadFile(path), path))
     return record->unlockedItems;
   // Prizes cannot be downloaded again, so what is left of them is kept.
-  MoveFileAside(path);
+  RunLogged([&] { MoveFileAside(path); });
   return {kFreePet};
 }
 
+// Only a list that was read is kept: an unreadable file is asked again next time, and adding to it fails.
 std::vector<int>& UnlockedItems() {
   std::optional<std::vector<int>>& cached = RunState<Cache>().unlockedContestsItems;
   if (!cached) cached = ReadUnlockedItems();
   return *cached;
+}
+
+// For the questions of this run, which an unreadable file answers with the free pet alone.
+std::vector<int> UnlockedItemsOrFreePet() {
+  try {
+    return UnlockedItems();
+  } catch (const IoError& error) {
+    LogError(Describe(error));
+    return {kFreePet};
+  }
 }
 
 }  // namespace
@@ -123,12 +146,17 @@ void GameDataManager::SaveMainConfig(const std::string& mainConfigText) {
 std::vector<BundleInfo> GameDataManager::GetCashedItems() {
   const std::string path = PathOf(StateFiles::kDownloadRegistry);
   if (!Store().HasKey(Key::IsHaveCash) || !FileExists(path)) return {};
-  return UnlessDamaged<BundleInfoList>(ReadFile(path), path).value_or(BundleInfoList()).bundleInfos;
+  // Unread, the registry is empty for this run: what it lists is then downloaded again and listed anew.
+  const std::optional<std::string> text = UnlessUnreadable(path);
+  if (!text) return {};
+  return UnlessDamaged<BundleInfoList>(*text, path).value_or(BundleInfoList()).bundleInfos;
 }
 
+// The key at once, since a registry without it is ignored: a kill before the next save would cost every
+// download of the run.
 void GameDataManager::SaveCashedItems(const std::vector<BundleInfo>& items) {
   JSON::ToFile(PathOf(StateFiles::kDownloadRegistry), BundleInfoList{items});
-  Store().SetInt(Key::IsHaveCash, 1);
+  SaveNow(Key::IsHaveCash, 1);
 }
 
 std::vector<ScheduledNotification> GameDataManager::GetScheduledNotification() {
@@ -138,8 +166,9 @@ void GameDataManager::SaveScheduledNotification(const std::vector<ScheduledNotif
   SaveNow(Key::ScheduledNotification, FormatSchedule(notifications));
 }
 
+// A file that cannot be read is never written over with a list that lacks what it holds.
 void GameDataManager::AddUnlockContestItem(int index) {
-  if (IsUnlockContestItem(index)) return;
+  if (std::ranges::count(UnlockedItems(), index) > 0) return;
   UnlockedContestItems record{UnlockedItems()};
   record.unlockedItems.push_back(index);
   JSON::ToFile(PathOf(StateFiles::kUnlockedItems), record);
@@ -147,16 +176,17 @@ void GameDataManager::AddUnlockContestItem(int index) {
 }
 
 bool GameDataManager::IsUnlockContestItem(int index) {
-  return std::ranges::count(UnlockedItems(), index) > 0;
+  return std::ranges::count(UnlockedItemsOrFreePet(), index) > 0;
 }
 
 std::vector<int> GameDataManager::GetUnlockContestItems() {
   RunState<Cache>().unlockedContestsItems.reset();
-  return UnlockedItems();
+  return UnlockedItemsOrFreePet();
 }
 
 int GameDataManager::GetLastWeekWhenSendDoll() { return Store().GetInt(Key::ContestVoted, kAbsent); }
-void GameDataManager::SaveDollToContestSendWeek(int week) { Store().SetInt(Key::ContestVoted, week); }
+// Saved at once, as is the removal of the picture's address: a kill would lose them otherwise.
+void GameDataManager::SaveDollToContestSendWeek(int week) { SaveNow(Key::ContestVoted, week); }
 
 void GameDataManager::SaveContestDollImage(const Texture& picture, const std::string& url, int week) {
   SaveDollToContestSendWeek(week);
@@ -194,6 +224,9 @@ std::string GameDataManager::GetLastWinnersJSON() { return TextOf(StateFiles::kW
 
 void GameDataManager::SavePictureURL(const std::string& url) { SaveNow(Key::MyPicturesURL, url); }
 std::string GameDataManager::GetPictureURL() { return Store().GetString(Key::MyPicturesURL); }
-void GameDataManager::RemoveKeyPictureURL() { Store().DeleteKey(Key::MyPicturesURL); }
+void GameDataManager::RemoveKeyPictureURL() {
+  Store().DeleteKey(Key::MyPicturesURL);
+  Store().Save();
+}
 
 }  // namespace ribbon

@@ -17,8 +17,9 @@ class Texture;
 
 namespace ribbon {
 
-// The one reader and writer of the player's saved state. A value that is damaged is logged and counts as
-// absent; a file that cannot be written throws `IoError`.
+// The one reader and writer of the player's saved state, which it writes through at once. A value that is
+// damaged, or a file that cannot be read, is logged and counts as absent; a file that cannot be written
+// throws `IoError`, and so does adding a prize to a file that cannot be read.
 class GameDataManager {
  public:
   // The saved index into the list of languages.

@@ -6,11 +6,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "engine/base/errors.h"
+#include "engine/base/log.h"
 #include "engine/base/run_state.h"
 
 namespace engine {
@@ -38,24 +43,72 @@ class Descriptor {
   int _number;
 };
 
+struct TestHooks {
+  std::function<bool(const std::string&)> writeFault;
+  std::function<bool(const std::string&)> readFault;
+  WriteCall writeCall;
+};
+
+// Not a `RunState`, which a write at the very end of a run would bring back to life.
+TestHooks& Hooks() {
+  static TestHooks hooks;
+  return hooks;
+}
+
 bool WriteAll(int file, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = write(file, bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) return false;
-    if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    const WriteCall& call = Hooks().writeCall;
+    const ssize_t written =
+        call ? call(file, bytes.data(), bytes.size()) : write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    // Nothing written and no error to say why: asking again would never end.
+    if (written == 0) errno = EIO;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
 }
 
-// Not a `RunState`, which a write at the very end of a run would bring back to life.
-std::function<bool(const std::string&)>& WriteFault() {
-  static std::function<bool(const std::string&)> fault;
-  return fault;
+// Until the folder is flushed, a power cut may still undo the rename. A file system that cannot flush a
+// folder says so with EINVAL, and then there is nothing more to do.
+bool FlushFolder(const std::string& folder) {
+  const Descriptor descriptor(
+      open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return descriptor.get() >= 0 && (fsync(descriptor.get()) == 0 || errno == EINVAL);
+}
+
+// Tells apart the writes of several runs at once.
+std::string TemporaryName(const std::string& path) { return fmt::format("{}.{}.tmp", path, getpid()); }
+
+// The process that began the write whose temporary file this is.
+std::optional<pid_t> WriterOf(std::string_view fileName) {
+  if (!fileName.ends_with(".tmp")) return std::nullopt;
+  fileName.remove_suffix(4);
+  const std::string_view number = fileName.substr(fileName.rfind('.') + 1);
+  pid_t writer = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), writer);
+  if (error != std::errc() || end != number.data() + number.size() || writer <= 0) return std::nullopt;
+  return writer;
+}
+
+// A write of another run that still goes on is left alone. A process that has ended, or this one before it
+// has written anything, will never finish its write; and one that began long ago was cut short by a restart
+// of the device, after which its number may be anyone's.
+bool IsUnfinished(const std::filesystem::directory_entry& entry) {
+  using namespace std::chrono;
+  constexpr auto kLongestWrite = minutes(1);
+  const std::optional<pid_t> writer = WriterOf(entry.path().filename().native());
+  std::error_code error;
+  if (!writer || !entry.is_regular_file(error)) return false;
+  if (*writer == getpid() || (kill(*writer, 0) != 0 && errno == ESRCH)) return true;
+  const std::optional<std::int64_t> written = FileWriteTime(entry.path().native());
+  const auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  return written && now - *written > milliseconds(kLongestWrite).count();
 }
 
 template <class Action>
 void WriteStep(const std::string& path, Action action) {
-  if (WriteFault() && WriteFault()(path)) Fail("write", path, EIO);
+  if (Hooks().writeFault && Hooks().writeFault(path)) Fail("write", path, EIO);
   if (!action()) Fail("write", path);
 }
 
@@ -77,6 +130,7 @@ std::optional<std::int64_t> FileWriteTime(const std::string& path) {
 }
 
 std::string ReadFile(const std::string& path) {
+  if (Hooks().readFault && Hooks().readFault(path)) Fail("read", path, EIO);
   const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat status{};
   if (file.get() < 0 || fstat(file.get(), &status) != 0) Fail("read", path);
@@ -98,7 +152,7 @@ void WriteFile(const std::string& path, std::string_view bytes) {
   const std::string folder = std::filesystem::path(path).parent_path();
   if (!folder.empty()) CreateFolder(folder);
 
-  const std::string temporary = fmt::format("{}.{}.tmp", path, getpid());
+  const std::string temporary = TemporaryName(path);
   try {
     std::optional<Descriptor> file;
     WriteStep(path, [&] {
@@ -108,9 +162,26 @@ void WriteFile(const std::string& path, std::string_view bytes) {
     WriteStep(path, [&] { return fsync(file->get()) == 0; });
     WriteStep(path, [&] { return file->Close(); });
     WriteStep(path, [&] { return rename(temporary.c_str(), path.c_str()) == 0; });
+    WriteStep(path, [&] { return FlushFolder(folder); });
   } catch (const IoError&) {
     unlink(temporary.c_str());
     throw;
+  }
+}
+
+void RemoveUnfinishedWrites(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> unfinished;
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error),
+       end;
+       !error && entry != end; entry.increment(error)) {
+    if (IsUnfinished(*entry)) unfinished.push_back(entry->path());
+  }
+  for (const fs::path& path : unfinished) {
+    RunLogged([&] {
+      if (RemoveFile(path)) Log("Removed what an unfinished write left: " + path.native());
+    });
   }
 }
 
@@ -136,8 +207,18 @@ void CreateFolder(const std::string& path) {
 }
 
 void SetWriteFault(std::function<bool(const std::string&)> shouldFail) {
-  WriteFault() = std::move(shouldFail);
-  detail::AtRunEnd([] { WriteFault() = nullptr; });
+  Hooks().writeFault = std::move(shouldFail);
+  detail::AtRunEnd([] { Hooks().writeFault = nullptr; });
+}
+
+void SetWriteCall(WriteCall call) {
+  Hooks().writeCall = std::move(call);
+  detail::AtRunEnd([] { Hooks().writeCall = nullptr; });
+}
+
+void SetReadFault(std::function<bool(const std::string&)> shouldFail) {
+  Hooks().readFault = std::move(shouldFail);
+  detail::AtRunEnd([] { Hooks().readFault = nullptr; });
 }
 
 }  // namespace engine

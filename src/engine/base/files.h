@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -19,9 +21,11 @@ std::optional<std::int64_t> FileWriteTime(const std::string& path);
 
 // All of the following throw `IoError`, naming the file.
 std::string ReadFile(const std::string& path);
-// Makes the folders, writes under a temporary name, flushes and renames: whatever fails, the file is wholly
-// old or wholly new.
+// Makes the folders, writes under a temporary name, flushes, renames and flushes the folder: whatever fails,
+// the file is wholly old or wholly new, and once it returns a power cut keeps the new one.
 void WriteFile(const std::string& path, std::string_view bytes);
+// Removes the temporary files of `WriteFile`s that an earlier run left unfinished, in the folder and below.
+void RemoveUnfinishedWrites(const std::string& folder);
 // False when there was no such file.
 bool RemoveFile(const std::string& path);
 // Renames a damaged file to "<path>.damaged" (then ".damaged2" and so on), and returns the new path.
@@ -31,5 +35,10 @@ void CreateFolder(const std::string& path);
 
 // For tests: asked before each step of every `WriteFile` of this run; true makes that step fail.
 void SetWriteFault(std::function<bool(const std::string& path)> shouldFail);
+// For tests: stands in for the system's `write` in every `WriteFile` of this run.
+using WriteCall = std::function<ssize_t(int file, const void* bytes, std::size_t count)>;
+void SetWriteCall(WriteCall call);
+// For tests: asked before every `ReadFile` of this run; true makes it fail.
+void SetReadFault(std::function<bool(const std::string& path)> shouldFail);
 
 }  // namespace engine
