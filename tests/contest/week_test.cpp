@@ -2,6 +2,7 @@
 
 #include "contest/contest_controller.h"
 #include "contest/windows/vote_panel.h"
+#include "core/events/contest_events.h"
 #include "core/saved/game_data_manager.h"
 #include "device/preferences.h"
 #include "dressup/pets/pets_controller.h"
@@ -170,10 +171,51 @@ TEST_F(Week, AnUploadCountsOnlyWithAnAddressInThePictureFolder) {
     Wait(0.5);
     EXPECT_THAT(TakeErrors(), SizeIs(1)) << answer;
     EXPECT_EQ(GameDataManager::GetPictureURL(), "");
+    // A failed send is tried again only from a new window.
+    Tap("choose_doll/Close");
+    Tap("SendDollButton");
   }
   Server().Publish(kContestEndpoint, "a|saved_image=" + Picture("mine.png"));
   Tap("choose_doll/Send");
   WaitForHome(*this);
+  EXPECT_EQ(GameDataManager::GetPictureURL(), Picture("mine.png"));
+}
+
+TEST_F(Week, EveryFailedSendEndsTheSendAndTheButtonWaitsForTheWindowToClose) {
+  // Too small a picture to be signed: the upload throws a standard exception, not one of ours.
+  struct TinyCamera : Subscribed<>, IScreenShotButton {
+    engine::Ref<IScreenShotButton> ScreenShotButtonObj() override { return this; }
+    Task<std::shared_ptr<Texture>> ScreenShotDollWithoutBackground() override {
+      co_return Texture::Blank({1, 1});
+    }
+  };
+  const auto uploads = [&] {
+    return std::ranges::count_if(Server().Requests(kContestEndpoint), [](const server::Request& request) {
+      return request.form.contains("image_data");
+    });
+  };
+  QuickStart(*this);
+  PoseForPhoto(*this);
+  for (const bool isRefused : {true, false}) {
+    SCOPED_TRACE(isRefused ? "refused by the server" : "a picture too small");
+    Server().ClearRequests();
+    Server().Publish(kContestEndpoint, "result=ok");
+    const engine::Ref<TinyCamera> camera =
+        isRefused ? nullptr : &Node::Create("TinyCamera").AddComponent<TinyCamera>();
+    Tap("SendDollButton");
+    Tap("choose_doll/Send");
+    Wait(0.5);
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_FALSE(IsShown("choose_doll/Spinner/Circle"));
+    Tap("choose_doll/Send");
+    Wait(0.5);
+    EXPECT_EQ(uploads(), isRefused ? 1 : 0) << "no second upload";
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    if (camera) camera->node().Destroy();
+    Tap("choose_doll/Close");
+  }
+  Server().Publish(kContestEndpoint, "a|saved_image=" + Picture("mine.png"));
+  SendDoll(*this);
   EXPECT_EQ(GameDataManager::GetPictureURL(), Picture("mine.png"));
 }
 
