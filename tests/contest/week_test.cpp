@@ -284,6 +284,35 @@ TEST_F(Week, ASlowPictureNeverCoversTheNextContestant) {
   EXPECT_EQ(shownSide(), 5);
 }
 
+TEST_F(Week, ACardStillLoadingKeepsItsSpinnerThroughATabSwitch) {
+  StartIn(1, Stage::Vote);
+  Server().SetFault("/contest/pictures/", Fault::Stall);
+  const auto turn = [&](const std::string& side) {
+    const engine::Node& circle = Find("VotePanel/" + side + "/Spinner/Circle");
+    const float before = circle.LocalRotation().z;
+    Step();
+    return circle.IsActiveInHierarchy() && circle.LocalRotation().z != before;
+  };
+  OpenContest(*this);
+  Wait(0.5);
+  EXPECT_TRUE(turn("Left"));
+  Tap("LeadersTab");
+  WaitUntil("the leader board", [&] { return !IsShown("VotePanel"); });
+  Tap("ContestTab");
+  Wait(0.5);
+  EXPECT_TRUE(turn("Left"));
+  EXPECT_TRUE(turn("Right"));
+
+  // A picture that never comes leaves its card turning; one that comes stops it.
+  Server().ClearFaults();
+  Wait(1);
+  EXPECT_TRUE(turn("Left"));
+  Tap("contest/Close");
+  OpenContest(*this);
+  WaitForPair(*this);
+  EXPECT_FALSE(IsShown("VotePanel/Left/Spinner/Circle"));
+}
+
 TEST_F(Week, APictureThatCannotBeHadGivesEveryWaiterNoneAndIsAskedForAgain) {
   QuickStart(*this);
   struct Holder : IHaveContestDollImage {
