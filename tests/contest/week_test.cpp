@@ -284,6 +284,19 @@ TEST_F(Week, ASlowPictureNeverCoversTheNextContestant) {
   EXPECT_EQ(shownSide(), 5);
 }
 
+TEST_F(Week, AVoteThatFailsLeavesThePairToVoteOnAgain) {
+  StartIn(1, Stage::Vote);
+  OpenContest(*this);
+  WaitForPair(*this);
+  Find("VotePanel/Left").Find("Card/Heart")->Destroy();
+  Tap("VotePanel/Left");
+  Wait(1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NullReferenceError")));
+  Tap("VotePanel/Right");
+  WaitFor("VotePanel/Right/Heart");
+  EXPECT_THAT(RequestsOfType("3"), SizeIs(2));
+}
+
 TEST_F(Week, ACardStillLoadingKeepsItsSpinnerThroughATabSwitch) {
   StartIn(1, Stage::Vote);
   Server().SetFault("/contest/pictures/", Fault::Stall);
