@@ -9,6 +9,7 @@
 
 #include "core/saved/game_data_manager.h"
 #include "engine/base/files.h"
+#include "engine/draw/text.h"
 #include "support/contest_moves.h"
 #include "support/dressup_moves.h"
 #include "support/mainmenu_moves.h"
@@ -80,7 +81,9 @@ class DiskFaults : public Playing {
     GameDataManager::SaveSoundsState(false);
     RunLogged([] { GameDataManager::AddUnlockContestItem(kPrizePet + 1); });
     TakePhotoOf(dollName);
-    GoHome(*this);
+    // A photo that the disk has lost does not count as taken.
+    const bool isSaved = Find("Toast").GetComponentInChildren<Text>()->GetText() == "Image saved to Gallery!";
+    GoHome(*this, isSaved ? StartOver::notAsked : StartOver::asked);
     Quit();
   }
 

@@ -9,6 +9,7 @@
 #include "engine/draw/screen.h"
 #include "engine/draw/text.h"
 #include "engine/draw/texture.h"
+#include "navigation/screens/shown_screen.h"
 #include "support/contest_moves.h"
 #include "support/mainmenu_moves.h"
 #include "support/playing.h"
@@ -119,6 +120,28 @@ TEST_F(Photo, AFailureIsNotReportedAsSuccess) {
   EXPECT_EQ(Toast(), "The photo could not be saved.");
   EXPECT_THAT(Photos(*this), IsEmpty());
   EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
+TEST_F(Photo, OnlyASavedPhotoLetsHerGoHomeWithoutAQuestion) {
+  const std::function<bool(const std::string&)> faults[] = {
+      [](const std::string& path) { return path.find("/gallery/") != path.npos; },
+      [](const std::string& path) { return path.ends_with(".jpg") && path.find("/gallery/") == path.npos; },
+  };
+  for (const auto& fault : faults) {
+    SetWriteFault(fault);
+    TakePhoto(*this);
+    SetWriteFault({});
+    EXPECT_EQ(Toast(), "The photo could not be saved.");
+    TakeErrors();
+    Tap("HomeButton");
+    Tap("start_over/No");
+    EXPECT_EQ(ShownScreen(), SceneNames::ScreenShot);
+  }
+  TakePhoto(*this);
+  Tap("HomeButton");
+  Wait(0.5);
+  EXPECT_FALSE(TryPlaceOf(Find("start_over/Yes")));
+  WaitForHome(*this);
 }
 
 TEST_F(Photo, TheBackgroundsGoRoundAndTheNextDollStartsAtHerFirst) {

@@ -2,6 +2,7 @@
 
 #include "contest/contest_controller.h"
 #include "contest/windows/vote_panel.h"
+#include "core/events/contest_events.h"
 #include "core/saved/game_data_manager.h"
 #include "device/preferences.h"
 #include "dressup/pets/pets_controller.h"
@@ -170,10 +171,51 @@ TEST_F(Week, AnUploadCountsOnlyWithAnAddressInThePictureFolder) {
     Wait(0.5);
     EXPECT_THAT(TakeErrors(), SizeIs(1)) << answer;
     EXPECT_EQ(GameDataManager::GetPictureURL(), "");
+    // A failed send is tried again only from a new window.
+    Tap("choose_doll/Close");
+    Tap("SendDollButton");
   }
   Server().Publish(kContestEndpoint, "a|saved_image=" + Picture("mine.png"));
   Tap("choose_doll/Send");
   WaitForHome(*this);
+  EXPECT_EQ(GameDataManager::GetPictureURL(), Picture("mine.png"));
+}
+
+TEST_F(Week, EveryFailedSendEndsTheSendAndTheButtonWaitsForTheWindowToClose) {
+  // Too small a picture to be signed: the upload throws a standard exception, not one of ours.
+  struct TinyCamera : Subscribed<>, IScreenShotButton {
+    engine::Ref<IScreenShotButton> ScreenShotButtonObj() override { return this; }
+    Task<std::shared_ptr<Texture>> ScreenShotDollWithoutBackground() override {
+      co_return Texture::Blank({1, 1});
+    }
+  };
+  const auto uploads = [&] {
+    return std::ranges::count_if(Server().Requests(kContestEndpoint), [](const server::Request& request) {
+      return request.form.contains("image_data");
+    });
+  };
+  QuickStart(*this);
+  PoseForPhoto(*this);
+  for (const bool isRefused : {true, false}) {
+    SCOPED_TRACE(isRefused ? "refused by the server" : "a picture too small");
+    Server().ClearRequests();
+    Server().Publish(kContestEndpoint, "result=ok");
+    const engine::Ref<TinyCamera> camera =
+        isRefused ? nullptr : &Node::Create("TinyCamera").AddComponent<TinyCamera>();
+    Tap("SendDollButton");
+    Tap("choose_doll/Send");
+    Wait(0.5);
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_FALSE(IsShown("choose_doll/Spinner/Circle"));
+    Tap("choose_doll/Send");
+    Wait(0.5);
+    EXPECT_EQ(uploads(), isRefused ? 1 : 0) << "no second upload";
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    if (camera) camera->node().Destroy();
+    Tap("choose_doll/Close");
+  }
+  Server().Publish(kContestEndpoint, "a|saved_image=" + Picture("mine.png"));
+  SendDoll(*this);
   EXPECT_EQ(GameDataManager::GetPictureURL(), Picture("mine.png"));
 }
 
@@ -240,6 +282,48 @@ TEST_F(Week, ASlowPictureNeverCoversTheNextContestant) {
   show("next.png");
   Wait(2);
   EXPECT_EQ(shownSide(), 5);
+}
+
+TEST_F(Week, AVoteThatFailsLeavesThePairToVoteOnAgain) {
+  StartIn(1, Stage::Vote);
+  OpenContest(*this);
+  WaitForPair(*this);
+  Find("VotePanel/Left").Find("Card/Heart")->Destroy();
+  Tap("VotePanel/Left");
+  Wait(1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NullReferenceError")));
+  Tap("VotePanel/Right");
+  WaitFor("VotePanel/Right/Heart");
+  EXPECT_THAT(RequestsOfType("3"), SizeIs(2));
+}
+
+TEST_F(Week, ACardStillLoadingKeepsItsSpinnerThroughATabSwitch) {
+  StartIn(1, Stage::Vote);
+  Server().SetFault("/contest/pictures/", Fault::Stall);
+  const auto turn = [&](const std::string& side) {
+    const engine::Node& circle = Find("VotePanel/" + side + "/Spinner/Circle");
+    const float before = circle.LocalRotation().z;
+    Step();
+    return circle.IsActiveInHierarchy() && circle.LocalRotation().z != before;
+  };
+  OpenContest(*this);
+  Wait(0.5);
+  EXPECT_TRUE(turn("Left"));
+  Tap("LeadersTab");
+  WaitUntil("the leader board", [&] { return !IsShown("VotePanel"); });
+  Tap("ContestTab");
+  Wait(0.5);
+  EXPECT_TRUE(turn("Left"));
+  EXPECT_TRUE(turn("Right"));
+
+  // A picture that never comes leaves its card turning; one that comes stops it.
+  Server().ClearFaults();
+  Wait(1);
+  EXPECT_TRUE(turn("Left"));
+  Tap("contest/Close");
+  OpenContest(*this);
+  WaitForPair(*this);
+  EXPECT_FALSE(IsShown("VotePanel/Left/Spinner/Circle"));
 }
 
 TEST_F(Week, APictureThatCannotBeHadGivesEveryWaiterNoneAndIsAskedForAgain) {

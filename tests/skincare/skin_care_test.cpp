@@ -1,6 +1,7 @@
 #include "core/events/navigation_events.h"
 #include "core/events/screen_changer_events.h"
 #include "core/events/skincare_events.h"
+#include "core/utility/reflection_tools.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/draw/screen.h"
@@ -8,6 +9,7 @@
 #include "skincare/blemishes/mask.h"
 #include "skincare/blemishes/spawn_places.h"
 #include "skincare/skin_care_settings.h"
+#include "skincare/tools/cream.h"
 #include "skincare/tools/cucumber.h"
 #include "skincare/tools/slot_on_table.h"
 #include "skincare/tools/tweezers.h"
@@ -18,6 +20,7 @@
 using namespace ribbon;
 using namespace support;
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -191,6 +194,22 @@ TEST_F(SkinCare, TheCreamFreezesTheNextButtonUntilItsDropsHaveFallen) {
   EXPECT_TRUE(TryPlaceOf(Find("Tools/Cream"))) << "the jar is back, on the same table";
   NextTable(*this);
   EXPECT_TRUE(TryPlaceOf(Find("Tools/Patches"))) << "untreated blemishes lock nothing";
+}
+
+TEST_F(SkinCare, ACreamWhoseDropsFailStillComesBackAndFreesTheTopButtons) {
+  OpenAtTable(0);
+  // A template without a drop in it.
+  ReflectionTools::SetFieldValue(ReflectionTools::TryToGetType("CreamActive"), The<CreamActive>(),
+                                 "dropOfCream", "\"contest/spinner\"");
+  PickUp(*this, "Cream");
+  Aim(*this, Vec2(Find("Acne").Position()), 0.6);
+  Release();
+  Wait(2);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("lacks the expected component")));
+  EXPECT_TRUE(TryPlaceOf(Find("Tools/Cream"))) << "the jar is back on the table";
+  EXPECT_EQ(Find("CreamInHand/Picture").LocalPosition(), Vec3()) << "and back on its tool";
+  NextTable(*this);
+  EXPECT_TRUE(TryPlaceOf(Find("Tools/Patches"))) << "the next button works";
 }
 
 TEST_F(SkinCare, CucumbersTakeTheNearerEyeAndKeepBothShutUntilHealed) {

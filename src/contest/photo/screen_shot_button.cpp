@@ -74,8 +74,10 @@ Task<> ScreenShotButton::TakeScreenShot() {
   device::Gallery::RequestWritePermission();
   EventBus::Send(&IAudioManger::PlaySound, SoundName::photo);
   EventBus::Send(&IWhiteScreenForPhoto::TakeScreenShot);
-  EventBus::Send(&IWhiteScreenForPhoto::SetIsAlreadyPhoto, true);
-  const bool isSaved = SavePhoto(*GetTexture(*photoCamera, PhotoSize()), DollName());
+  bool isSaved = false;
+  RunLogged([&] { isSaved = SavePhoto(*GetTexture(*photoCamera, PhotoSize()), DollName()); });
+  // Only a photo that she can find again keeps the way home from asking before her outfit is lost.
+  if (isSaved) EventBus::Send(&IWhiteScreenForPhoto::SetIsAlreadyPhoto, true);
   MarketSettings::Platform().ShowToast(
       EventBus::Query(&ILocalizationManager::GetText, isSaved ? "key.photo_saved" : "key.photo_not_saved"));
 }

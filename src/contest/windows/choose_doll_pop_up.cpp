@@ -39,6 +39,8 @@ Task<> ChooseDollPopUp::TakePicture() {
   dollImage->SetSprite(_tex2D ? Sprite::Create(_tex2D) : nullptr);
 }
 
+// After a failure the button takes no more taps until the window is closed: a slow answer that has been
+// given up on may still arrive, and a second upload would enter her twice.
 Task<> ChooseDollPopUp::Send() {
   if (!node().IsActiveSelf() || std::exchange(isSendClicked, true)) co_return;
   const int closeCount = _closeCount;
@@ -47,12 +49,13 @@ Task<> ChooseDollPopUp::Send() {
   try {
     co_await EventBus::Query(&IContestController::ContestControllerObj)->SendDoll(_tex2D);
     isSent = true;
-  } catch (const Error& error) {
+  } catch (const std::exception& error) {
     LogError(Describe(error));
+  } catch (...) {
+    LogError("the doll could not be sent");
   }
   if (closeCount != _closeCount) co_return;
   loadingCircle->StopRotateAndHide();
-  isSendClicked = false;
   if (!isSent) co_return;
 
   Close();

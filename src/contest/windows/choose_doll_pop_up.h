@@ -32,6 +32,7 @@ class ChooseDollPopUp final : public PopUp {
   Ref<LoadingCircleRotationUI> loadingCircle;
 
   std::shared_ptr<Texture> _tex2D;
+  // From a tap on send until the window closes: one that failed is not tried again from the same window.
   bool isSendClicked = false;
   // Counts the closes, so that an upload can tell that the player has moved on.
   int _closeCount = 0;

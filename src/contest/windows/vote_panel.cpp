@@ -2,6 +2,7 @@
 
 #include "content/download_manager.h"
 #include "contest/contest_loader.h"
+#include "engine/base/scope_exit.h"
 #include "engine/scene/scene_fields.h"
 #include "services/ads/ads_controller.h"
 
@@ -41,7 +42,9 @@ void VotePanel::Awake() { AdsController::Instance()->votePanel = this; }
 
 Task<> VotePanel::Vote(Contestant contestant) {
   co_await Until([this] { return leftImage->HasPicture() || rightImage->HasPicture(); });
-  if (std::exchange(_alreadyVoted, true)) co_return;
+  if (_alreadyVoted) co_return;
+  // A vote that fails leaves the pair to vote on again.
+  const auto voting = HoldFlag(*this, _alreadyVoted);
   ++countOfVoute;
   co_await DownloadManager::ContestLoader()->Vote(contestant.HardwareId, /*plus=*/true, /*cancel=*/false);
   const Task<> heart =

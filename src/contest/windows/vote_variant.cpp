@@ -55,6 +55,10 @@ void VoteVariant::Awake() {
   GetRequiredPosSettings();
 }
 
+void VoteVariant::OnEnable() {
+  if (!HasPicture()) loadingCircle->StartRotate();
+}
+
 void VoteVariant::StopPulse() {
   showAnimationRoutine.Stop();
   panelToAnimate->SetLocalScale(panelToAnimateStartScale);

@@ -37,6 +37,8 @@ class VoteVariant final : public ContestDollHandler,
 
  private:
   void Awake() override;
+  // Its spinner stops while the other tab shows: a card still without its picture turns it again.
+  void OnEnable() override;
   // Unlike a row of the leader board, it keeps its picture while the other tab shows.
   void OnDisable() override { StopPulse(); }
   void StopPulse();

@@ -9,6 +9,7 @@
 #include "core/saved/game_data_manager.h"
 #include "dressup/doll_dress_up.h"
 #include "dressup/dress_up_controller.h"
+#include "engine/base/scope_exit.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/screen.h"
 #include "engine/scene/scene_fields.h"
@@ -141,7 +142,8 @@ void GManager::OnChoseDoll(Ref<DollInMainMenu> doll) {
 }
 
 Task<> GManager::OpenDoll(std::string dollName) {
-  _isMainDollAlreadyLoaded = true;
+  // The carousel takes no other doll until this one is open, or has failed.
+  const auto opening = HoldFlag(*this, _isMainDollAlreadyLoaded);
   mainMenuController->ShowLoading();
   Screen::PrepareFor(skinCareCamera.get());
   bool isReady = false;
@@ -157,7 +159,6 @@ Task<> GManager::OpenDoll(std::string dollName) {
   }
   mainMenuController->HideLoading();
   if (isReady) EventBus::Send(&ISceneController::EnableNewScreen, SceneNames::SkinCare);
-  _isMainDollAlreadyLoaded = false;
   if (!isReady) co_return;
   PrepareWayHome().Forget();
   AdsController::Instance()->OnOpenDressUpScene();

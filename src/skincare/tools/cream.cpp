@@ -4,6 +4,7 @@
 #include "core/events/audio_events.h"
 #include "core/events/screen_changer_events.h"
 #include "core/events/skincare_events.h"
+#include "engine/base/scope_exit.h"
 #include "engine/scene/scene_fields.h"
 #include "skincare/blemishes/bad_on_face.h"
 
@@ -102,6 +103,8 @@ void CreamActive::Start() {
 }
 
 Task<> CreamActive::TreatPimple(Vec2 pos, Ref<IBadOnFace> pimple) {
+  // However the treatment ends, the jar and the top buttons are free again.
+  const auto done = OnScopeExit(*this, [this] { EndTreatment(); });
   _isFightNow = true;
   const Ref<Node> jar = &spriteRenderer->node();
   const Vec2 above(pos.x + spriteRenderer->Bounds().Size().x / 2, jar->Position().y + upMoveDistance);
@@ -119,12 +122,12 @@ Task<> CreamActive::TreatPimple(Vec2 pos, Ref<IBadOnFace> pimple) {
   }
 
   co_await TweenMoveY(*jar, jar->Position().y - upMoveDistance, speedReturnWhenDrop);
-  jar->SetLocalPosition(Vec3());
-  EndTreatment();
 }
 
 void CreamActive::EndTreatment() {
   if (!std::exchange(_isFightNow, false)) return;
+  // Back onto the tool, also from where a treatment cut short has left it.
+  if (spriteRenderer) spriteRenderer->node().SetLocalPosition(Vec3());
   EventBus::Send<ISkinCareScreenChanger>(&IWaitebleBool::SetWaitWhenItTrue, false);
 }
 

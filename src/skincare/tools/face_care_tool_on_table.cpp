@@ -1,6 +1,7 @@
 #include "skincare/tools/face_care_tool_on_table.h"
 
 #include "core/events/skincare_events.h"
+#include "engine/base/scope_exit.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/tasks/waits.h"
 #include "skincare/tools/tools_active.h"
@@ -29,11 +30,12 @@ void ToolVanishingOnDrag::OnEndDrag() {
 }
 
 Task<> ToolVanishingOnDrag::OnClick() {
-  if (std::exchange(_isBounceNow, true)) co_return;
+  if (_isBounceNow) co_return;
+  const auto bouncing = HoldFlag(*this, _isBounceNow);
+  // Back on the table, however the hop ends.
+  const auto shown = OnScopeExit(*this, [this] { toolOnTableRenderer->SetEnabled(true); });
   toolOnTableRenderer->SetEnabled(false);
   co_await ToolActive()->Bounce();
-  _isBounceNow = false;
-  toolOnTableRenderer->SetEnabled(true);
 }
 
 Task<> ToolVanishingOnDrag::HideAfterBounce() {

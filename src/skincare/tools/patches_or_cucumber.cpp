@@ -2,6 +2,7 @@
 
 #include "core/bus/raise_if_heard.h"
 #include "core/entities/entity_creator.h"
+#include "engine/base/scope_exit.h"
 #include "engine/scene/scene_fields.h"
 #include "skincare/blemishes/bad_circle.h"
 
@@ -57,13 +58,14 @@ Task<> PatchesOrCucumberActive::PutDown(ToolsMoverData data, Ref<FaceCareToolOnT
 }
 
 Task<> PatchesOrCucumberActive::Heal() {
+  // Until the pair is cleared, the tool places nothing more.
+  const auto cleared = OnScopeExit(*this, [this] { _placed.clear(); });
   for (const Ref<HealingBadCircle>& item : _placed) {
     EventBus::Send(&IBadCircle::SlowDestroy, timeHealing);
     item->HealAndFallAway(timeHealing);
   }
   co_await Delay(timeHealing);
   OnHealed();
-  _placed.clear();
 }
 
 }  // namespace ribbon

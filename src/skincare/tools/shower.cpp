@@ -3,6 +3,7 @@
 #include "core/entities/entity_creator.h"
 #include "core/events/audio_events.h"
 #include "engine/base/random.h"
+#include "engine/base/scope_exit.h"
 #include "engine/scene/scene_fields.h"
 
 namespace ribbon {
@@ -68,6 +69,8 @@ void ShowerActive::DeclareFields(Fields& fields) {
 }
 
 Task<> ShowerActive::RunWater() {
+  // A drop that fails ends the water, and its sound with it.
+  const auto stop = OnScopeExit(*this, [this] { StopWater(); });
   _isShowerOn = true;
   EventBus::Send(&IAudioManger::OnPickShower);
   for (;;) {

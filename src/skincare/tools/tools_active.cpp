@@ -1,5 +1,6 @@
 #include "skincare/tools/tools_active.h"
 
+#include "engine/base/scope_exit.h"
 #include "engine/scene/scene_fields.h"
 #include "skincare/tools/face_care_tool_on_table.h"
 
@@ -71,11 +72,10 @@ Task<> ToolsActive::FlyBack(ToolsMoverData data, Ref<FaceCareToolOnTable> toolOn
 
 Task<> ToolActiveAppearingOnDrag::Bounce() {
   if (BounceSequence.IsActive()) co_return;
-  _isBounceNow = true;
+  const auto bouncing = HoldFlag(*this, _isBounceNow);
   spriteRenderer->SetEnabled(true);
   co_await ToolsActive::Bounce();
   spriteRenderer->SetEnabled(false);
-  _isBounceNow = false;
 }
 
 void ToolActiveAppearingOnDrag::OnBeginDrag() {
