@@ -39,6 +39,39 @@ TEST_F(Texts, WrapAtSpacesAndBetweenJapaneseLetters) {
               ElementsAre("ようこ", "そ。リボ", "ン"));
 }
 
+// Each Japanese letter is 20 wide, so a line of 85 holds four.
+TEST_F(Texts, BreakJapaneseWhereTheTranslationMarksAndTheLanguageAllows) {
+  const struct {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"しゃしんを\u200bギャラリーに\u200bほぞん\u200bしました！",
+       130,
+       {"しゃしんを", "ギャラリーに", "ほぞん", "しました！"}},
+      {"ほんとうは、\u200bここに", 0, {"ほんとうは、ここに"}},
+      {"ファッションウィーク\u200bです", 85, {"ファッ", "ション", "ウィーク", "です"}},
+      {"ファッションウィーク", 85, {"ファッ", "ション", "ウィーク"}},
+      {"あいう「えお」", 85, {"あいう", "「えお」"}},
+  };
+  for (const auto& [text, width, lines] : cases) {
+    const std::string fields = R"("shrinkToFit": false, "text": ")" + std::string(text) + '"';
+    EXPECT_EQ(Label({width, 0}, fields).ShownLines(), lines) << text;
+  }
+}
+
+// The Japanese font has one thin weight, which its headers thicken as much as the others' bold is.
+TEST_F(Texts, JapaneseHeadersAreAsHeavyAsTheOthers) {
+  const auto ink = [](const char* font, std::u32string_view letters) {
+    const Font::Strip strip = Resources().Load<Font>(font)->Rasterize(letters, 40);
+    double sum = 0;
+    for (const Pixel& pixel : strip.pixels.pixels) sum += pixel.a;
+    return sum / strip.advance;
+  };
+  const double latin = ink("fonts/header", U"Welcome") / ink("fonts/text", U"Welcome");
+  EXPECT_GT(ink("fonts/japanese_header", U"ようこそ") / ink("fonts/japanese", U"ようこそ"), latin);
+}
+
 TEST_F(Texts, ShrinkRatherThanCutAWordOrOverflow) {
   const Text& word = Label({100, 100}, R"("text": "Einstellungen")");
   EXPECT_THAT(word.ShownLines(), ElementsAre("Einstellungen"));
