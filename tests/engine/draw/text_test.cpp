@@ -82,6 +82,50 @@ TEST_F(Texts, ShrinkRatherThanCutAWordOrOverflow) {
   EXPECT_EQ(Label({100, 40}, R"("text": "one")").ShownFontSize(), 20);
 }
 
+TEST_F(Texts, InARowShareTheSizeOfTheOneThatShrinksMost) {
+  Node& row = Build(R"({"scale": 0.1, "components": {"TextSizeGroup": {}}, "children": [
+      {"size": [100, 30], "components": {"Text": {"fontSize": 20, "text": "Weiter"}}},
+      {"size": [100, 30], "components": {"Text": {"fontSize": 20, "text": "Wettbewerbsregeln"}}},
+      {"size": [100, 30], "active": false, "components": {"Text": {"fontSize": 20, "text": "Teilnahmebedingungen"}}}]})");
+  Step();
+  const std::vector<Ref<Text>> texts = row.GetComponentsInChildren<Text>();
+  EXPECT_LT(texts[1]->ShownFontSize(), 19);
+  EXPECT_EQ(texts[0]->ShownFontSize(), texts[1]->ShownFontSize());
+  EXPECT_EQ(texts[0]->FittedFontSize(), 20);
+
+  texts[1]->SetText("Los");
+  Step();
+  EXPECT_EQ(texts[0]->ShownFontSize(), 20);
+}
+
+TEST_F(Texts, GrowTheirFramesWithinBoundsRatherThanShrink) {
+  Node& ribbon = Build(R"({"scale": 0.1, "size": [100, 40],
+      "components": {"FitToText": {"text": "Label", "padding": 20, "maxSize": 250}},
+      "children": [{"name": "Label", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-20, 0],
+                    "components": {"Text": {"fontSize": 20, "wrap": false, "text": "Wettbewerbsregeln"}}}]})");
+  Text& title = *ribbon.GetComponentInChildren<Text>();
+  Step();
+  EXPECT_EQ(title.ShownFontSize(), 20);
+  EXPECT_NEAR(ribbon.Size().x, title.LocalBounds().Size().x + 20, 0.5);
+  title.SetText("Hallo");
+  Step();
+  EXPECT_EQ(ribbon.Size().x, 100);
+  title.SetText("Teilnahmebedingungen und Wettbewerbsregeln");
+  Step();
+  EXPECT_EQ(ribbon.Size().x, 250);
+  EXPECT_LT(title.ShownFontSize(), 20);
+
+  Node& pill = Build(R"({"scale": 0.1, "size": [300, 40],
+      "components": {"FitToText": {"text": "Label", "axis": "Vertical", "padding": 16}},
+      "children": [{"name": "Label", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-10, -10],
+                    "components": {"Text": {"fontSize": 20, "text": "Политика конфиденциальности"}}}]})");
+  const Text& label = *pill.GetComponentInChildren<Text>();
+  Step();
+  EXPECT_THAT(label.ShownLines(), ElementsAre("Политика", "конфиденциальности"));
+  EXPECT_EQ(label.ShownFontSize(), 20);
+  EXPECT_NEAR(pill.Size().y, label.LocalBounds().Size().y + 16, 0.5);
+}
+
 TEST_F(Texts, AreDrawnAlignedAndOutlined) {
   Text& text = Label({160, 160}, R"("text": "HH", "color": "#ff0000")");
   text.SetFontSize(50);
