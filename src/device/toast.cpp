@@ -1,5 +1,7 @@
 #include "device/toast.h"
 
+#include <algorithm>
+
 #include "engine/assets/bundle.h"
 #include "engine/base/run_state.h"
 #include "engine/draw/text.h"
@@ -14,6 +16,9 @@ using engine::Ref;
 
 constexpr float kFadeSeconds = 0.2f;
 constexpr engine::Vec2 kPadding{130, 50};
+// From each side of the screen; and a line of any longer would be hard to read on a tablet.
+constexpr float kMargin = 40;
+constexpr float kMaxLine = 1300;
 
 struct ShownToast {
   Ref<Node> root;
@@ -40,6 +45,8 @@ void ShowToast(const std::string& message, float height, float seconds) {
 
   const Ref<engine::Text> text = root->GetComponentInChildren<engine::Text>();
   text->SetText(message);
+  const float room = root->Size().x - 2 * kMargin - kPadding.x;
+  text->node().SetSize({std::min(kMaxLine, room), 0});
   Node& plate = *text->node().Parent();
   plate.SetAnchors({0.5f, height}, {0.5f, height});
   plate.SetSize(text->LocalBounds().Size() + kPadding);

@@ -14,8 +14,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/fit_to_text.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/stack_layout.h"
+#include "engine/ui/text_size_group.h"
 
 namespace engine {
 
@@ -24,7 +26,7 @@ void RegisterEngineComponents() {
   registry.Add<Camera, SpriteRenderer, Image, Text, RectMask, ParticleSystem, SkeletonAnimation,
                SkeletonGraphic>();
   registry.Add<BoxCollider2D, CapsuleCollider2D, CircleCollider2D, PhysicsRaycaster, GraphicRaycaster>();
-  registry.Add<Canvas, Button, ScrollRect, Dropdown, StackLayout>();
+  registry.Add<Canvas, Button, ScrollRect, Dropdown, StackLayout, FitToText, TextSizeGroup>();
   registry.Add<AudioSource>();
 }
 

@@ -67,10 +67,16 @@ TEST_F(Photo, ShowsDollPetAndBackgroundButNoButtonOrFlash) {
   EXPECT_LT(Difference(*photo, *Screen::Capture(), shutter), 15);
 }
 
-TEST_F(Photo, TheToastShowsBetweenTheTopButtonsAndHerHeadOnEveryShape) {
-  for (const Vec2i& size : {Vec2i(540, 960), {540, 1200}, {768, 1024}}) {
-    SCOPED_TRACE(::testing::Message() << size.x << "x" << size.y);
+// The longer translations once took two lines, which reached down to her hair.
+TEST_F(Photo, TheToastShowsBetweenTheTopButtonsAndHerHeadOnEveryShapeAndInEveryLanguage) {
+  using enum device::SystemLanguage;
+  const std::pair<Vec2i, device::SystemLanguage> cases[] = {{{540, 960}, Spanish}, {{540, 960}, German},
+                                                            {{540, 960}, Russian}, {{540, 960}, Japanese},
+                                                            {{540, 1200}, German}, {{768, 1024}, Portuguese}};
+  for (const auto& [size, language] : cases) {
+    SCOPED_TRACE(::testing::Message() << size.x << "x" << size.y << " " << static_cast<int>(language));
     options.screenSize = size;
+    options.language = language;
     QuickStart(*this);
     PoseForPhoto(*this, "zuri");
     TakePhoto(*this);

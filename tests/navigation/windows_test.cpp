@@ -63,6 +63,23 @@ TEST_F(Windows, TheConnectionNoticeLeavesTheGameUsableFollowsThePlayerAndParks) 
   EXPECT_GT(retry->Position().x, 40);
 }
 
+// Its words were once 11 pixels high, in three lines.
+TEST_F(Windows, TheConnectionNoticeCanBeReadInEveryLanguage) {
+  using enum device::SystemLanguage;
+  for (const auto language : {English, Spanish, German, Portuguese, Russian, Japanese}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    options.language = language;
+    QuickStart(*this);
+    The<PopUpManager>().OnCallPopUp(PopUpName::FailConnection);
+    Step(2);
+    const Text& message = *Find("fail_connection/Message").GetComponent<Text>();
+    EXPECT_LE(message.ShownLines().size(), 2u);
+    const float pixelsPerUnit = ToScreen(Vec2(0, 1)).y - ToScreen(Vec2(0, 0)).y;
+    const float pixels = message.ShownFontSize() * std::abs(pixelsPerUnit) * message.node().WorldScale().y;
+    EXPECT_GE(pixels, 15);
+  }
+}
+
 TEST_F(Windows, TheConnectionNoticeLeavesACloseButtonFree) {
   OpenSettings();
   The<PopUpManager>().OnCallPopUp(PopUpName::FailConnection);

@@ -18,6 +18,16 @@ constexpr float kMeasuringSize = 512;
 constexpr int kDotsPerInch = 9;
 constexpr float kPointsPerPixel = 72.f / kDotsPerInch;
 
+struct FontRecord {
+  std::string face;
+  bool bold = false;
+
+  void DeclareFields(Fields& fields) {
+    fields("face", face);
+    fields("bold", bold);
+  }
+};
+
 }  // namespace
 
 struct Font::Face {
@@ -38,15 +48,19 @@ struct Font::Face {
 };
 
 std::shared_ptr<Font> Font::Load(Bundle& bundle, std::string_view name) {
-  const std::string entry = std::string(name) + ".ttf";
+  FontRecord record{.face = std::string(name)};
+  bundle.ReadRecord(std::string(name) + ".font.json", record);
+  const std::string entry = record.face + ".ttf";
   if (!bundle.Source().Has(entry)) return nullptr;
-  return std::make_shared<Font>(bundle.Source().Read(entry), bundle.PlaceOf(entry));
+  return std::make_shared<Font>(bundle.Source().Read(entry), bundle.PlaceOf(entry), record.bold);
 }
 
-Font::Font(std::string bytes, const std::string& source)
+Font::Font(std::string bytes, const std::string& source, bool isBold)
     : _file(std::move(bytes)), _face(std::make_unique<Face>()) {
   _face->font = TTF_OpenFontRW(SDL_RWFromConstMem(_file.data(), static_cast<int>(_file.size())), 1, 16);
   if (!_face->font) throw FormatError(source + ": not a font");
+  // Each letter is thickened by a tenth of the font size, and moves the pen on as much further.
+  if (isBold) TTF_SetFontStyle(_face->font, TTF_STYLE_BOLD);
   // Letters keep their true widths, so that a layout holds at every size.
   TTF_SetFontHinting(_face->font, TTF_HINTING_LIGHT_SUBPIXEL);
 }

@@ -11,13 +11,15 @@ namespace engine {
 
 class Bundle;
 
-// A typeface, from "<name>.ttf". Measures are fractions of the font size.
+// A typeface, from "<name>.ttf", or from "<name>.font.json": {"face": "fonts/text", "bold": true} draws the
+// letters of another file heavier, for a language whose font comes in one weight. Measures are fractions of
+// the font size.
 class Font {
  public:
   static std::shared_ptr<Font> Load(Bundle& bundle, std::string_view name);
 
   // Throws `FormatError`, naming `source`.
-  Font(std::string bytes, const std::string& source);
+  Font(std::string bytes, const std::string& source, bool isBold = false);
   ~Font();
 
   bool Has(char32_t letter) const { return GlyphOf(letter).exists; }

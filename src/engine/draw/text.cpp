@@ -32,6 +32,7 @@ Affine SnappedToPixels(Affine toWorld, Vec2 corner, const Painter& painter) {
 struct Text::Cache {
   Vec2 room;
   FontChain fonts;
+  float fittedSize = 0;
   TextLayout layout;
 
   TextPicture picture;
@@ -77,15 +78,33 @@ void Text::SetOutline(float width, Color color) {
   _outlineColor = color;
 }
 
+void Text::SetSizeLimit(float size) {
+  if (size != _sizeLimit) _cache.reset();
+  _sizeLimit = size;
+}
+
+TextLayout::Request Text::RequestFor(Vec2 room, float fontSize, bool shrinks) const {
+  return {room, std::clamp(fontSize, 1e-3f, 1e4f), std::clamp(_lineSpacing, 0.f, 10.f), _wrap, shrinks};
+}
+
 Text::Cache& Text::LaidOut() const {
   const Vec2 room = node().Size();
   if (!_cache || _cache->room != room) {
     const FontChain fonts(_font);
-    const TextLayout::Request request{room, std::clamp(_fontSize, 1e-3f, 1e4f),
-                                      std::clamp(_lineSpacing, 0.f, 10.f), _wrap, _shrinkToFit};
-    _cache = std::make_unique<Cache>(Cache{room, fonts, TextLayout::Of(_text, fonts, request)});
+    TextLayout layout = TextLayout::Of(_text, fonts, RequestFor(room, _fontSize, _shrinkToFit));
+    const float fittedSize = layout.fontSize;
+    if (_sizeLimit < fittedSize)
+      layout = TextLayout::Of(_text, fonts, RequestFor(room, _sizeLimit, _shrinkToFit));
+    _cache = std::make_unique<Cache>(Cache{room, fonts, fittedSize, std::move(layout)});
   }
   return *_cache;
+}
+
+float Text::FittedFontSize() const { return LaidOut().fittedSize; }
+
+Vec2 Text::PreferredSize(float width) const {
+  const TextLayout::Request request = RequestFor({width, 0}, std::min(_fontSize, _sizeLimit), _shrinkToFit);
+  return TextLayout::Of(_text, LaidOut().fonts, request).size;
 }
 
 float Text::ShownFontSize() const { return LaidOut().layout.fontSize; }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
 #include "engine/draw/font.h"
 #include "engine/draw/renderer.h"
+#include "engine/draw/text_layout.h"
 
 namespace engine {
 
@@ -33,6 +35,13 @@ class Text final : public Renderer {
   // After wrapping and shrinking.
   float ShownFontSize() const;
   std::vector<std::string> ShownLines() const;
+  // The size that it would shrink to in its rectangle, were there no limit.
+  float FittedFontSize() const;
+  // Keeps it at most this large, so that texts that stand together can share one size.
+  void SetSizeLimit(float size);
+  // Of its lines at its full size, wrapped to `width` where that is not 0, shrunk only for a word that is
+  // too long for it.
+  Vec2 PreferredSize(float width = 0) const;
 
   Rect LocalBounds() const override;
   void Draw(Painter& painter) override;
@@ -41,11 +50,13 @@ class Text final : public Renderer {
  private:
   struct Cache;
   Cache& LaidOut() const;
+  TextLayout::Request RequestFor(Vec2 room, float fontSize, bool shrinks) const;
   Vec2 AlignmentFractions() const;
 
   std::string _text;
   std::shared_ptr<Font> _font;
   float _fontSize = 48;
+  float _sizeLimit = std::numeric_limits<float>::infinity();
   TextAlignment _alignment = TextAlignment::Center;
   bool _wrap = true;
   bool _shrinkToFit = true;

@@ -6,6 +6,7 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/base/run_state.h"
+#include "engine/draw/line_breaks.h"
 #include "engine/draw/utf8.h"
 
 namespace engine {
@@ -28,39 +29,36 @@ struct FallbackFonts {
   }
 };
 
-bool IsJapanese(char32_t c) { return (c >= 0x3000 && c <= 0x9fff) || (c >= 0xff00 && c <= 0xffef); }
-
-// Japanese has no spaces: a line may end anywhere, but not before closing marks and small kana or after
-// opening marks.
-bool CanBreakBetween(char32_t before, char32_t after) {
-  constexpr std::u32string_view kNeverFirst =
-      U" 、。，．・：；？！ー〜…」』）】ぁぃぅぇぉっゃゅょァィゥェォッャュョ々!?,.:;)";
-  constexpr std::u32string_view kNeverLast = U"「『（【(";
-  if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
-  return before == U' ' || before == U'-' || IsJapanese(before) || IsJapanese(after);
-}
-
+// A text that marks where its lines would rather end breaks only there and at spaces, unless a part between
+// two marks is too long for a line; one that marks nothing breaks between any two Japanese letters.
 // Returns whether a word had to be cut.
 bool Wrap(std::u32string_view text, const FontChain& fonts, float width, std::vector<std::u32string>& lines) {
+  const bool isMarked = text.find(kBreakMark) != text.npos;
   bool hasCutWord = false;
-  std::size_t start = 0, lastBreak = 0;
+  std::size_t start = 0, lastBreak = 0, lastCut = 0;
   float used = 0;
   const auto endLine = [&](std::size_t end, std::size_t next) {
-    while (end > start && text[end - 1] == U' ') --end;
-    lines.emplace_back(text.substr(start, end - start));
+    while (end > start && (text[end - 1] == U' ' || text[end - 1] == kBreakMark)) --end;
+    std::u32string& line = lines.emplace_back(text.substr(start, end - start));
+    std::erase(line, kBreakMark);
     start = next;
   };
+  char32_t before = 0;  // the last letter shown
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == U'\n') {
       endLine(i, i + 1);
       used = 0;
       continue;
     }
-    if (i > start && CanBreakBetween(text[i - 1], text[i])) lastBreak = i;
+    if (text[i] == kBreakMark) continue;
+    const bool isAfterMark = i > 0 && text[i - 1] == kBreakMark;
+    if (i > start && CanBreakBetween(before, text[i], isAfterMark, !isMarked)) lastBreak = i;
+    if (i > start && CanBreakBetween(before, text[i], isAfterMark, true)) lastCut = i;
+    before = text[i];
     used += fonts.Width(text.substr(i, 1));
     if (used <= width || i == start || text[i] == U' ') continue;
     hasCutWord = hasCutWord || lastBreak <= start;
-    const std::size_t end = lastBreak > start ? lastBreak : i;
+    const std::size_t end = lastBreak > start ? lastBreak : lastCut > start ? lastCut : i;
     endLine(end, end);
     used = fonts.Width(text.substr(start, i + 1 - start));
   }
@@ -84,6 +82,7 @@ const Font* FontChain::For(char32_t letter) const {
 float FontChain::Width(std::u32string_view letters) const {
   float width = 0;
   for (const char32_t letter : letters) {
+    if (letter == kBreakMark) continue;
     if (const Font* font = For(letter)) width += font->Advance(letter);
   }
   return width;

@@ -39,6 +39,39 @@ TEST_F(Texts, WrapAtSpacesAndBetweenJapaneseLetters) {
               ElementsAre("ようこ", "そ。リボ", "ン"));
 }
 
+// Each Japanese letter is 20 wide, so a line of 85 holds four.
+TEST_F(Texts, BreakJapaneseWhereTheTranslationMarksAndTheLanguageAllows) {
+  const struct {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"しゃしんを\u200bギャラリーに\u200bほぞん\u200bしました！",
+       130,
+       {"しゃしんを", "ギャラリーに", "ほぞん", "しました！"}},
+      {"ほんとうは、\u200bここに", 0, {"ほんとうは、ここに"}},
+      {"ファッションウィーク\u200bです", 85, {"ファッ", "ション", "ウィーク", "です"}},
+      {"ファッションウィーク", 85, {"ファッ", "ション", "ウィーク"}},
+      {"あいう「えお」", 85, {"あいう", "「えお」"}},
+  };
+  for (const auto& [text, width, lines] : cases) {
+    const std::string fields = R"("shrinkToFit": false, "text": ")" + std::string(text) + '"';
+    EXPECT_EQ(Label({width, 0}, fields).ShownLines(), lines) << text;
+  }
+}
+
+// The Japanese font has one thin weight, which its headers thicken as much as the others' bold is.
+TEST_F(Texts, JapaneseHeadersAreAsHeavyAsTheOthers) {
+  const auto ink = [](const char* font, std::u32string_view letters) {
+    const Font::Strip strip = Resources().Load<Font>(font)->Rasterize(letters, 40);
+    double sum = 0;
+    for (const Pixel& pixel : strip.pixels.pixels) sum += pixel.a;
+    return sum / strip.advance;
+  };
+  const double latin = ink("fonts/header", U"Welcome") / ink("fonts/text", U"Welcome");
+  EXPECT_GT(ink("fonts/japanese_header", U"ようこそ") / ink("fonts/japanese", U"ようこそ"), latin);
+}
+
 TEST_F(Texts, ShrinkRatherThanCutAWordOrOverflow) {
   const Text& word = Label({100, 100}, R"("text": "Einstellungen")");
   EXPECT_THAT(word.ShownLines(), ElementsAre("Einstellungen"));
@@ -47,6 +80,50 @@ TEST_F(Texts, ShrinkRatherThanCutAWordOrOverflow) {
   EXPECT_LE(paragraph.LocalBounds().Size().y, 40);
   EXPECT_LT(paragraph.ShownFontSize(), 20);
   EXPECT_EQ(Label({100, 40}, R"("text": "one")").ShownFontSize(), 20);
+}
+
+TEST_F(Texts, InARowShareTheSizeOfTheOneThatShrinksMost) {
+  Node& row = Build(R"({"scale": 0.1, "components": {"TextSizeGroup": {}}, "children": [
+      {"size": [100, 30], "components": {"Text": {"fontSize": 20, "text": "Weiter"}}},
+      {"size": [100, 30], "components": {"Text": {"fontSize": 20, "text": "Wettbewerbsregeln"}}},
+      {"size": [100, 30], "active": false, "components": {"Text": {"fontSize": 20, "text": "Teilnahmebedingungen"}}}]})");
+  Step();
+  const std::vector<Ref<Text>> texts = row.GetComponentsInChildren<Text>();
+  EXPECT_LT(texts[1]->ShownFontSize(), 19);
+  EXPECT_EQ(texts[0]->ShownFontSize(), texts[1]->ShownFontSize());
+  EXPECT_EQ(texts[0]->FittedFontSize(), 20);
+
+  texts[1]->SetText("Los");
+  Step();
+  EXPECT_EQ(texts[0]->ShownFontSize(), 20);
+}
+
+TEST_F(Texts, GrowTheirFramesWithinBoundsRatherThanShrink) {
+  Node& ribbon = Build(R"({"scale": 0.1, "size": [100, 40],
+      "components": {"FitToText": {"text": "Label", "padding": 20, "maxSize": 250}},
+      "children": [{"name": "Label", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-20, 0],
+                    "components": {"Text": {"fontSize": 20, "wrap": false, "text": "Wettbewerbsregeln"}}}]})");
+  Text& title = *ribbon.GetComponentInChildren<Text>();
+  Step();
+  EXPECT_EQ(title.ShownFontSize(), 20);
+  EXPECT_NEAR(ribbon.Size().x, title.LocalBounds().Size().x + 20, 0.5);
+  title.SetText("Hallo");
+  Step();
+  EXPECT_EQ(ribbon.Size().x, 100);
+  title.SetText("Teilnahmebedingungen und Wettbewerbsregeln");
+  Step();
+  EXPECT_EQ(ribbon.Size().x, 250);
+  EXPECT_LT(title.ShownFontSize(), 20);
+
+  Node& pill = Build(R"({"scale": 0.1, "size": [300, 40],
+      "components": {"FitToText": {"text": "Label", "axis": "Vertical", "padding": 16}},
+      "children": [{"name": "Label", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-10, -10],
+                    "components": {"Text": {"fontSize": 20, "text": "Политика конфиденциальности"}}}]})");
+  const Text& label = *pill.GetComponentInChildren<Text>();
+  Step();
+  EXPECT_THAT(label.ShownLines(), ElementsAre("Политика", "конфиденциальности"));
+  EXPECT_EQ(label.ShownFontSize(), 20);
+  EXPECT_NEAR(pill.Size().y, label.LocalBounds().Size().y + 16, 0.5);
 }
 
 TEST_F(Texts, AreDrawnAlignedAndOutlined) {

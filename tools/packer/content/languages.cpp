@@ -9,14 +9,16 @@
 namespace packer {
 namespace {
 
-// The first character of `text` that the font cannot draw, or nothing.
+// The first character of `text` that the font cannot draw, or nothing. Line ends and the zero-width space
+// that marks where a line would rather end are never drawn.
 std::string MissingCharacter(const std::string& font_file, const std::string& text) {
   stbtt_fontinfo font;
   if (!stbtt_InitFont(&font, reinterpret_cast<const unsigned char*>(font_file.data()), 0)) {
     throw std::runtime_error("a font cannot be read");
   }
   for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
-    if (*at != '\n' && stbtt_FindGlyphIndex(&font, static_cast<int>(g_utf8_get_char(at))) == 0) {
+    const gunichar letter = g_utf8_get_char(at);
+    if (letter != '\n' && letter != 0x200b && stbtt_FindGlyphIndex(&font, static_cast<int>(letter)) == 0) {
       return std::string(at, g_utf8_next_char(at) - at);
     }
   }
@@ -30,6 +32,8 @@ void AddFonts(Entries& resources) {
   resources["fonts/header.ttf"] = ReadFile(fonts / "comfortaa/Comfortaa-Bold.ttf");
   resources["fonts/text.ttf"] = ReadFile(fonts / "comfortaa/Comfortaa-Regular.ttf");
   resources["fonts/japanese.ttf"] = ReadFile(fonts / "motoya-l-maruberi/MTLmr3m.ttf");
+  // The Japanese font has one thin weight; headers thicken it, as the others' headers are bold.
+  resources["fonts/japanese_header.font.json"] = R"({"face": "fonts/japanese", "bold": true})";
 }
 
 void CheckTexts(Problems& problems, const Entries& resources, const Path& file, const std::string& what,

@@ -23,7 +23,7 @@ inline constexpr std::array<Language, 6> kLanguages = {{
     {"ja", "Japanese", 22, {"japanese", "japanese"}},
 }};
 
-// Adds "fonts/<name>.ttf", copied from the system's packages.
+// Adds "fonts/<name>.ttf", copied from the system's packages, and the heavier Japanese header.
 void AddFonts(Entries& resources);
 
 // Adds "translations/<code>.txt" and returns the keys. The fonts must have been added.
