@@ -82,6 +82,8 @@ void ContestLoader::OnGoodAnswer() {
   if (std::exchange(_hasFailed, false)) _onRecovery();
 }
 
+// Whatever the server names, and however it fails, the outcome is a picture or none: one line in the log, and
+// the next registration asks again.
 Task<std::shared_ptr<Texture>> ContestLoader::LoadImage(std::string url) {
   WebResponse picture;
   try {
@@ -90,10 +92,10 @@ Task<std::shared_ptr<Texture>> ContestLoader::LoadImage(std::string url) {
                   .Caching(CachingStrategy::LocalFirst, LocalPathStorage::GetContestImageCashLocationFromUrl)
                   .Timeout(20)
                   .Run();
-  } catch (const ArgumentError& refusal) {
-    Log(Describe(refusal));
+  } catch (const std::exception& refusal) {
+    picture.error = Describe(refusal);
   }
-  if (!picture.texture) Log(url + " load fail");
+  if (!picture.texture) Log(url + " load fail" + (picture.error.empty() ? "" : ": " + picture.error));
   co_return picture.texture;
 }
 

@@ -209,6 +209,34 @@ TEST_F(Week, PicturesOnAnotherHostAreShownAndSheIsEnteredUnderOne) {
   WaitForPair(*this);
 }
 
+TEST_F(Week, APictureThatFailsInAnyWayIsNoneAndIsAskedForAgain) {
+  // Addresses that are not absolute cannot even be asked for.
+  Script(1, Stage::Send, "winners=a,/contest/pictures/rivals/1.png,9,1^b,/contest/pictures/rivals/2.png,8,2");
+  QuickStart(*this);
+  struct Holder : IHaveContestDollImage {
+  } holder;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const auto picture = holder.Register("rivals/3.png");
+    WaitUntil("no picture", [&] { return !picture.IsRunning(); });
+    EXPECT_EQ(picture.Result(), nullptr);
+  }
+  holder.Unregister();
+
+  const auto failures = [&] {
+    return std::ranges::count_if(logLines, [](const std::string& line) {
+      return line.starts_with("/contest/pictures/rivals/1.png load fail");
+    });
+  };
+  OpenContest(*this);
+  Tap("LeadersTab");
+  WaitFor("Rows/Leader");
+  EXPECT_EQ(failures(), 1);
+  // The board fills itself again each minute, and each time asks once more.
+  Wait(125);
+  EXPECT_EQ(failures(), 3);
+  EXPECT_FALSE(Find("Rows/Leader").Find("Photo/Doll")->GetComponent<Image>()->GetSprite());
+}
+
 TEST_F(Week, APrizeThatTheDocumentLacksIsNeitherOfferedNorMarkedAsClaimed) {
   Script(9000, Stage::Send,
          "winners=a," + Picture("a.png") + ",5,1|my-last-contestant=" + Picture("b.png") + ",4");
