@@ -49,7 +49,7 @@ std::string SavedImageAddress(const std::string& answer) {
   const std::string last = answer.substr(answer.rfind('|') + 1);
   if (!last.starts_with(kSavedImageKey)) throw FormatError("the contest server did not take the picture");
   const std::string address(Trim(ReplaceAll(last, kSavedImageKey, "")));
-  // Throws unless it lies under the picture folder.
+  // Throws unless it is a web address, with a place of its own among the cached pictures.
   LocalPathStorage::GetContestImageCashLocationFromUrl(address);
   return address;
 }

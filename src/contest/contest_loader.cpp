@@ -1,6 +1,7 @@
 #include "contest/contest_loader.h"
 
 #include "content/web/web_asset_loader.h"
+#include "core/bus/raise_if_heard.h"
 #include "core/events/contest_events.h"
 #include "core/platform/server_path_storage.h"
 #include "core/saved/local_path_storage.h"
@@ -8,6 +9,7 @@
 #include "core/utility/encoding_service.h"
 #include "device/device.h"
 #include "device/preferences.h"
+#include "engine/tasks/waits.h"
 
 namespace ribbon {
 
@@ -30,12 +32,16 @@ Task<> ContestLoader::RequestServerTime() {
   const WebResponse answer = co_await Post(ServerPathStorage::RequestTypeGetServerTime, /*timeout=*/15);
   if (answer.Failed()) co_return OnRequestServerTimeError(answer);
   OnGoodAnswer();
-  // Start-up goes on without a contest when there is no controller to take the answer.
-  EventBus::RaiseEventAfterObjectInitialize<IContestController>(
-      [text = answer.body](IContestController& controller) {
-        bool isLoadSuccess = false;
-        controller.OnRequestServerTimeAnswer(text, isLoadSuccess);
-      });
+  // Ends only once a controller has taken the answer, however late it comes: start-up then decides by the
+  // status that it holds.
+  for (bool isHandedOver = false; !isHandedOver;) {
+    RaiseIfHeard<IContestController>([&](IContestController& controller) {
+      isHandedOver = true;
+      bool isLoadSuccess = false;
+      controller.OnRequestServerTimeAnswer(answer.body, isLoadSuccess);
+    });
+    if (!isHandedOver) co_await NextFrame();
+  }
 }
 
 Task<> ContestLoader::RequestCurrentStatusForWinners() {
@@ -82,6 +88,8 @@ void ContestLoader::OnGoodAnswer() {
   if (std::exchange(_hasFailed, false)) _onRecovery();
 }
 
+// Whatever the server names, and however it fails, the outcome is a picture or none: one line in the log, and
+// the next registration asks again.
 Task<std::shared_ptr<Texture>> ContestLoader::LoadImage(std::string url) {
   WebResponse picture;
   try {
@@ -90,10 +98,10 @@ Task<std::shared_ptr<Texture>> ContestLoader::LoadImage(std::string url) {
                   .Caching(CachingStrategy::LocalFirst, LocalPathStorage::GetContestImageCashLocationFromUrl)
                   .Timeout(20)
                   .Run();
-  } catch (const ArgumentError& refusal) {
-    Log(Describe(refusal));
+  } catch (const std::exception& refusal) {
+    picture.error = Describe(refusal);
   }
-  if (!picture.texture) Log(url + " load fail");
+  if (!picture.texture) Log(url + " load fail" + (picture.error.empty() ? "" : ": " + picture.error));
   co_return picture.texture;
 }
 

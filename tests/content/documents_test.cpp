@@ -146,17 +146,36 @@ TEST_F(Documents, TheContestStatusDecidesWhichListIsRequested) {
   for (const auto& [answer, needsLists, requestTypes, status] : rows) {
     server.Publish("/contest/", answer);
     Launch();
-    FakeContest contest;
-    contest.needsLists = needsLists;
-    contest.Subscribe();
+    contest->needsLists = needsLists;
     StartUp(0);
     std::string sent;
     for (const server::Request& request : server.Requests("/contest/"))
       sent += request.form.at("request_type");
     EXPECT_EQ(sent, requestTypes);
-    EXPECT_EQ(contest.ContestStatus(), status);
+    EXPECT_EQ(contest->ContestStatus(), status);
   }
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("unknown contest status 7")));
+}
+
+TEST_F(Documents, TheFirstStatusWaitsForAControllerThatComesLate) {
+  enableContest = true;
+  isContestLate = true;
+  PublishDocuments();
+  const std::pair<std::string, std::string> rows[] = {{"0", "01"}, {"1", "09"}};
+  for (const auto& [answer, requestTypes] : rows) {
+    server.Publish("/contest/", answer);
+    Launch();
+    ASSERT_TRUE(StepUntil([&] { return !server.Requests("/contest/").empty(); }));
+    StepSeconds(1);
+    EXPECT_FALSE(DownloadManager::IsInitialDownload());
+    contest->Subscribe();
+    StartUp(0);
+    std::string sent;
+    for (const server::Request& request : server.Requests("/contest/"))
+      sent += request.form.at("request_type");
+    EXPECT_EQ(sent, requestTypes);
+    EXPECT_EQ(contest->ContestStatus(), std::stoi(answer));
+  }
 }
 
 TEST_F(Documents, AFailedContestRequestDoesNotLeaveTheWindowOpen) {
@@ -178,6 +197,9 @@ TEST_F(Documents, TheHubGetsThroughInASceneWithNothingElse) {
   Deployment().AssetBundleURL = "bundles/";
   Deployment().enableContest = true;
   device::Configure(deviceOptions);
+  // The contest's first answer waits for someone to take it.
+  FakeContest contest;
+  contest.Subscribe();
   StartUp();
   EXPECT_THAT(Registered(), SizeIs(4));
 }

@@ -71,7 +71,7 @@ struct FakePets : IPetsController {
   Task<Prefab<PetInUI>> GetPrisedPetsWeekBeforeUI() override { return {}; }
 };
 
-// Takes the server's whole answer for the status.
+// Takes the status from the server's answer, which may be that number alone.
 struct FakeContest : IContestController {
   std::shared_ptr<ContestControllerConfig> config = std::make_shared<ContestControllerConfig>();
   bool needsLists = true;
@@ -80,7 +80,7 @@ struct FakeContest : IContestController {
   std::shared_ptr<ContestControllerConfig> Config() const override { return config; }
   int ContestStatus() const override { return config->contestStatus; }
   void OnRequestServerTimeAnswer(const std::string& text, bool& isLoadSuccess) override {
-    config->contestStatus = std::stoi(text);
+    config->contestStatus = std::stoi(text.substr(text.rfind('=') + 1));
     isLoadSuccess = true;
   }
   bool IsNeedToLoadAllContestant() override { return needsLists; }

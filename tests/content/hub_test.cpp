@@ -114,6 +114,8 @@ void HubTest::Launch(const std::string& serverUrl) {
   (menu = std::make_unique<FakeMenu>())->Subscribe();
   (windows = std::make_unique<FakeWindows>())->Subscribe();
   (pets = std::make_unique<FakePets>())->Subscribe();
+  contest = std::make_unique<FakeContest>();
+  if (enableContest && !isContestLate) contest->Subscribe();
   menu->shipped = shippedDolls;
   DownloadManager::Instance();
   LTVClient::Init(StoreType::GooglePlay);

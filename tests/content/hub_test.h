@@ -43,12 +43,15 @@ class HubTest : public WebTest {
   // Adjusts the main configuration before it is written.
   std::function<void(MainGameConfig&)> editMain = [](MainGameConfig&) {};
   bool enableContest = false;
+  // Otherwise the contest's stand-in is there from the start, as the game's controller is.
+  bool isContestLate = false;
   support::TempFolder shipped;
   std::vector<std::string> shippedDolls;
 
   std::unique_ptr<FakeMenu> menu;
   std::unique_ptr<FakeWindows> windows;
   std::unique_ptr<FakePets> pets;
+  std::unique_ptr<FakeContest> contest;
 };
 
 }  // namespace ribbon

@@ -6,6 +6,7 @@
 #include "core/saved/game_data_manager.h"
 #include "device/preferences.h"
 #include "dressup/pets/pets_controller.h"
+#include "engine/base/strings.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "support/contest_moves.h"
@@ -159,11 +160,12 @@ TEST_F(Week, AHolderThatMovesOnLetsItsOldPictureGo) {
   holder.Unregister();
 }
 
-TEST_F(Week, AnUploadCountsOnlyWithAnAddressInThePictureFolder) {
+TEST_F(Week, AnUploadCountsOnlyWithAWebAddressForItsPicture) {
   QuickStart(*this);
   PoseForPhoto(*this);
   Tap("SendDollButton");
-  const std::string refused[] = {"", "result=ok", "saved_image=http://example.org/a.png",
+  const std::string refused[] = {"", "result=ok", "saved_image=/contest/pictures/a.png",
+                                 "saved_image=ftp://example.org/a.png",
                                  "saved_image=" + Picture("../../a.png")};
   for (const std::string& answer : refused) {
     Server().Publish(kContestEndpoint, answer);
@@ -217,6 +219,64 @@ TEST_F(Week, EveryFailedSendEndsTheSendAndTheButtonWaitsForTheWindowToClose) {
   Server().Publish(kContestEndpoint, "a|saved_image=" + Picture("mine.png"));
   SendDoll(*this);
   EXPECT_EQ(GameDataManager::GetPictureURL(), Picture("mine.png"));
+}
+
+TEST_F(Week, PicturesOnAnotherHostAreShownAndSheIsEnteredUnderOne) {
+  const auto elsewhere = [&](const std::string& name) {
+    return ReplaceAll(Picture(name), "127.0.0.1", "localhost");
+  };
+  Script(1, Stage::Send,
+         "winners=a," + elsewhere("rivals/1.png") + ",5,1^b," + elsewhere("rivals/2.png") +
+             ",4,2|saved_image=" + elsewhere("week1/mine.png"));
+  QuickStart(*this);
+  PoseForPhoto(*this);
+  SendDoll(*this);
+  EXPECT_EQ(GameDataManager::GetPictureURL(), elsewhere("week1/mine.png"));
+  // The server has no such picture: hers is the copy kept when she was sent.
+  WaitUntil("her picture",
+            [&] { return Find("SentPanel/Doll").GetComponent<Image>()->GetSprite() != nullptr; });
+
+  Tap("LeadersTab");
+  WaitUntil("the board's pictures", [&] {
+    const auto rows = FindAll("Rows/Leader");
+    return rows.size() == 2 && std::ranges::all_of(rows, [](const engine::Ref<engine::Node>& row) {
+             return row->Find("Photo/Doll")->GetComponent<Image>()->GetSprite() != nullptr;
+           });
+  });
+
+  Script(1, Stage::Vote,
+         "contestants=1,a," + elsewhere("rivals/1.png") + ",5,1^2,b," + elsewhere("rivals/2.png") + ",4,2");
+  QuickStart(*this);
+  OpenContest(*this);
+  WaitForPair(*this);
+}
+
+TEST_F(Week, APictureThatFailsInAnyWayIsNoneAndIsAskedForAgain) {
+  // Addresses that are not absolute cannot even be asked for.
+  Script(1, Stage::Send, "winners=a,/contest/pictures/rivals/1.png,9,1^b,/contest/pictures/rivals/2.png,8,2");
+  QuickStart(*this);
+  struct Holder : IHaveContestDollImage {
+  } holder;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const auto picture = holder.Register("rivals/3.png");
+    WaitUntil("no picture", [&] { return !picture.IsRunning(); });
+    EXPECT_EQ(picture.Result(), nullptr);
+  }
+  holder.Unregister();
+
+  const auto failures = [&] {
+    return std::ranges::count_if(logLines, [](const std::string& line) {
+      return line.starts_with("/contest/pictures/rivals/1.png load fail");
+    });
+  };
+  OpenContest(*this);
+  Tap("LeadersTab");
+  WaitFor("Rows/Leader");
+  EXPECT_EQ(failures(), 1);
+  // The board fills itself again each minute, and each time asks once more.
+  Wait(125);
+  EXPECT_EQ(failures(), 3);
+  EXPECT_FALSE(Find("Rows/Leader").Find("Photo/Doll")->GetComponent<Image>()->GetSprite());
 }
 
 TEST_F(Week, APrizeThatTheDocumentLacksIsNeitherOfferedNorMarkedAsClaimed) {

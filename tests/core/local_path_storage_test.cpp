@@ -1,6 +1,7 @@
 #include "core/saved/local_path_storage.h"
 #include "contest/photo/photo_album.h"
 #include "core/settings/deployment_settings.h"
+#include "core/utility/encoding_service.h"
 #include "engine/base/errors.h"
 #include "support/device_test.h"
 
@@ -8,6 +9,8 @@ namespace ribbon {
 namespace {
 
 using namespace std::string_literals;
+using ::testing::MatchesRegex;
+using ::testing::StartsWith;
 
 const std::string kBundles = "http://host/bundles/";
 const std::string kPictures = "http://host/contest/pictures/";
@@ -81,12 +84,36 @@ TEST_F(LocalPathStorageTest, NoPictureReplacesAPhoto) {
 TEST_F(LocalPathStorageTest, ShortAndForeignAddressesAreRefused) {
   for (const std::string url :
        {"", "x.png", "http://host/", "http://evil/contest/pictures/long/enough.png"}) {
-    SCOPED_TRACE(url);
-    EXPECT_THROW(LocalPathStorage::GetAssetBundleCashLocationFromUrl(url), ArgumentError);
-    EXPECT_THROW(LocalPathStorage::GetContestImageCashLocationFromUrl(url), ArgumentError);
+    EXPECT_THROW(LocalPathStorage::GetAssetBundleCashLocationFromUrl(url), ArgumentError) << url;
+  }
+  for (const std::string url : {"", "x.png", "/contest/pictures/a.png", "ftp://host/contest/pictures/a.png",
+                                "file:///etc/passwd", "data:image/png;base64,iVBOR"}) {
+    EXPECT_THROW(LocalPathStorage::GetContestImageCashLocationFromUrl(url), ArgumentError) << url;
   }
   for (const std::string url : {"", "x.png", "http://host/"}) {
     EXPECT_THROW(LocalPathStorage::GetCacheLocationFromUrl(url), ArgumentError) << url;
+  }
+}
+
+TEST_F(LocalPathStorageTest, ContestPicturesElsewhereOnTheWebGetANameOfTheirOwn) {
+  const auto cached = [](const std::string& url) {
+    return LocalPathStorage::GetContestImageCashLocationFromUrl(url);
+  };
+  const std::string other = "http://localhost/contest/pictures/week1/a.png";
+  EXPECT_EQ(cached(other),
+            dataFolder.PathOf("contest-pictures/" + EncodingService::GetMD5Hash(other) + ".png"));
+  EXPECT_EQ(cached("http://localhost/contest/./pictures/x/../week1/a.png"), cached(other))
+      << "one address, written two ways";
+  EXPECT_NE(cached("https://localhost/contest/pictures/week1/a.png"), cached(other));
+
+  for (const std::string url :
+       {"http://host/", "https://cdn.example:8443/p/..%2F..%2Fpreferences.json", "http://evil/a.png/..",
+        "http://evil/contest/pictures/long/enough.png", "http://evil/kept-bundles/1-mira.bundle?.png",
+        "HTTP://evil/Mira%202026-03-04%20120000.jpg", "http://evil/a.png%00.json", "http://evil/a.toolong"}) {
+    SCOPED_TRACE(url);
+    const std::string file = cached(url);
+    ASSERT_THAT(file, StartsWith(dataFolder.PathOf("contest-pictures/")));
+    EXPECT_THAT(file.substr(file.rfind('/') + 1), MatchesRegex("[0-9a-f]{32}(\\.[A-Za-z0-9]{1,5})?"));
   }
 }
 

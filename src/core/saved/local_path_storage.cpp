@@ -2,16 +2,22 @@
 
 #include <fnmatch.h>
 #include <algorithm>
+#include <cctype>
 
 #include "core/platform/market_settings.h"
 #include "core/platform/server_path_storage.h"
 #include "core/saved/state_files.h"
+#include "core/utility/encoding_service.h"
 #include "engine/base/files.h"
 #include "engine/net/url.h"
 
 namespace ribbon {
 
 namespace {
+
+// The contest pictures that a server keeps elsewhere than beneath its own picture folder.
+constexpr std::string_view kOtherContestPictures = "contest-pictures";
+constexpr std::size_t kLongestExtension = 5;
 
 [[noreturn]] void Refuse(const std::string& text, const std::string& reason) {
   throw ArgumentError("no local file for \"" + text + "\": it " + reason);
@@ -58,6 +64,24 @@ std::string BelowBase(const std::string& url, const std::string& base) {
   return InDataFolder(url.substr(base.size()), url);
 }
 
+// ".png" of ".../a.png", when it is short and plain; the name is then still a picture's to the eye.
+std::string ExtensionOf(const std::string& path) {
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return "";
+  const std::string_view extension = std::string_view(path).substr(dot + 1);
+  const bool isPlain = !extension.empty() && extension.size() <= kLongestExtension &&
+                       std::ranges::all_of(extension, [](unsigned char c) { return std::isalnum(c); });
+  return isPlain ? "." + std::string(extension) : "";
+}
+
+// A name made of the whole address, which nothing in it can steer out of the folder.
+std::string OtherContestPicture(const std::string& url) {
+  const std::optional<Url> address = Url::Parse(url);
+  if (!address || !address->IsWeb()) Refuse(url, "is not an http or https address");
+  const std::string name = EncodingService::GetMD5Hash(address->absolute) + ExtensionOf(address->path);
+  return JoinPath(device::DataFolder(), JoinPath(kOtherContestPictures, name));
+}
+
 std::string Inside(const std::string& folder, const std::string& name) {
   return JoinPath(folder, LocalPathStorage::CombinePath(PiecesInside(name, name)));
 }
@@ -77,7 +101,8 @@ std::string LocalPathStorage::GetAssetBundleCashLocationFromUrl(const std::strin
 }
 
 std::string LocalPathStorage::GetContestImageCashLocationFromUrl(const std::string& url) {
-  return BelowBase(url, ServerPathStorage::Instance()->ContestPicturesUrl);
+  const std::string& base = ServerPathStorage::Instance()->ContestPicturesUrl;
+  return url.starts_with(base) ? BelowBase(url, base) : OtherContestPicture(url);
 }
 
 std::string LocalPathStorage::GetCacheLocationFromUrl(const std::string& url) {

@@ -18,7 +18,8 @@ class LocalPathStorage {
                                                      const std::string& fileSpecification);
   // What follows the bundles' base address, under the data folder.
   static std::string GetAssetBundleCashLocationFromUrl(const std::string& url);
-  // What follows the contest pictures' base address, under the data folder.
+  // What follows the contest pictures' base address, under the data folder. A server may keep its pictures
+  // anywhere else on the web: those get a name of their own in a folder for them.
   static std::string GetContestImageCashLocationFromUrl(const std::string& url);
   // The address's path, without host and query, under the data folder.
   static std::string GetCacheLocationFromUrl(const std::string& url);
