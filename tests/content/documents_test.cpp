@@ -178,6 +178,7 @@ TEST_F(Documents, TheHubGetsThroughInASceneWithNothingElse) {
   Deployment().AssetBundleURL = "bundles/";
   Deployment().enableContest = true;
   device::Configure(deviceOptions);
+  RegisterDollComponents();
   StartUp();
   EXPECT_THAT(Registered(), SizeIs(4));
 }
