@@ -197,6 +197,7 @@ TEST_F(Documents, TheHubGetsThroughInASceneWithNothingElse) {
   Deployment().AssetBundleURL = "bundles/";
   Deployment().enableContest = true;
   device::Configure(deviceOptions);
+  RegisterDollComponents();
   // The contest's first answer waits for someone to take it.
   FakeContest contest;
   contest.Subscribe();

@@ -2,6 +2,8 @@
 #include "content/hub_test.h"
 #include "content/web/kept_bundles.h"
 #include "engine/assets/bundle.h"
+#include "engine/draw/texture.h"
+#include "support/zip.h"
 
 namespace ribbon {
 namespace {
@@ -14,6 +16,7 @@ TEST_F(Downloads, TheGamesOwnContentIsDownloadedOnceAndThenOpensOffline) {
   packed->Publish("/contest/", "contest-status=0");
   enableContest = true;
   shippedDolls = {"mira", "zuri", "hana", "poppy"};
+  UseGameContent();
   const auto run = [&] {
     Launch(address);
     menu->loadsDolls = false;
@@ -185,6 +188,103 @@ TEST_F(Downloads, OnAFullDiskADollStillArrivesAndIsFetchedAgainNextTime) {
 
   Play();
   EXPECT_EQ(Open("anna"), "anna 2");
+}
+
+// A picture that draws a dress-up doll's face, with the sprite last in the archive.
+std::string WithFace(const std::string& doll, const std::string& picture) {
+  return support::Zip(
+      {{doll + "dressup.template.json",
+        R"({"name": ")" + doll +
+            R"( 1", "components": {"dressup": {}}, "children": [{"components": {"SpriteRenderer": {"sprite": "face"}}}]})"},
+       {"face.png", picture},
+       {"face.sprite.json", R"({"texture": "face.png", "rect": [0, 0, 2, 2], "size": [2, 2]})"}});
+}
+
+// Flips a byte of the last entry's data, which shows only when that entry is read.
+void DamageLastEntry(const std::string& path) {
+  std::string bytes = ReadFile(path);
+  bytes[bytes.find("PK\1\2") - 3] ^= 1;
+  WriteFile(path, bytes);
+}
+
+TEST_F(Downloads, ADownloadThatWouldFailInPlayIsNotKeptAndArrivesOnceTheServerIsMended) {
+  std::string tooLarge = Texture::Blank({2, 2})->EncodePng();
+  tooLarge[18] = 0x13, tooLarge[19] = static_cast<char>(0x88);  // 5000 pixels wide
+  const std::string nested = std::string(100, '[') + std::string(100, ']');
+  const std::map<std::string, std::string> dressUps = {
+      {"anna", support::Zip({{"beadressup.template.json", R"({"components": {"dressup": {}}})"}})},
+      {"bea", WithFace("bea", tooLarge)},
+      {"cleo", support::Zip({{"cleodressup.template.json",
+                              R"({"components": {"dressup": {}}, "note": )" + nested + "}"}})},
+      {"dora", support::Zip({{"doradressup.template.json",
+                              R"({"components": {"dressup": {}}, "position": "left"})"}})},
+  };
+  for (const auto& [doll, bundle] : dressUps) {
+    ListDoll(doll);
+    Serve("/bundles/dollsdressup/" + doll + "dressup.bundle", bundle);
+  }
+  Play();
+  StepSeconds(40);
+  EXPECT_THAT(Registered(), Each(Not(HasSubstr("dressup"))));
+  EXPECT_THAT(menu->events, Each(StartsWith("placeholder")));
+
+  for (const auto& [doll, bundle] : dressUps) ListDoll(doll);
+  Play();
+  for (const auto& [doll, bundle] : dressUps) EXPECT_EQ(Open(doll), doll + " 1");
+}
+
+TEST_F(Downloads, AKeptBundleThatCannotBeReadForAWhileIsKept) {
+  ListDoll("anna");
+  Play();
+  server.SetFault("/bundles/", Fault::Fail);
+  PublishDocuments();
+  Launch();
+  SetReadFault([](const std::string& path) { return path.ends_with(".bundle"); });
+  StartUp();
+  EXPECT_THAT(menu->events, ElementsAre("placeholder anna"));
+
+  Play();
+  EXPECT_THAT(menu->events, ElementsAre("add anna"));
+  EXPECT_EQ(Open("anna"), "anna 1");
+}
+
+TEST_F(Downloads, AKeptDollOpensWithoutALookAtTheEntriesThatSheDoesNotUse) {
+  ListDoll("anna");
+  Play();
+  const std::string kept = KeptBundles::PathOf(server.Url("/bundles/dollsdressup/annadressup.bundle"));
+  WriteFile(kept, support::Zip(
+                      {{"annadressup.template.json", R"({"name": "anna 1", "components": {"dressup": {}}})"},
+                       {"unused.txt", "never read"}}));
+  DamageLastEntry(kept);
+  server.SetFault("/bundles/", Fault::Fail);
+  Play();
+  EXPECT_EQ(Open("anna"), "anna 1");
+}
+
+TEST_F(Downloads, KeptContentThatFailsInPlayIsDroppedAndFetchedAtTheNextStart) {
+  ListDoll("anna");
+  ListDoll("bea");
+  Play();
+  const auto kept = [&](const std::string& doll) {
+    return KeptBundles::PathOf(server.Url("/bundles/dollsdressup/" + doll + "dressup.bundle"));
+  };
+  // Her template, and a picture that her template draws.
+  DamageLastEntry(kept("anna"));
+  WriteFile(kept("bea"), WithFace("bea", Texture::Blank({2, 2})->EncodePng()));
+  DamageLastEntry(kept("bea"));
+
+  server.SetFault("/bundles/", Fault::Fail);
+  Play();
+  for (const char* doll : {"anna", "bea"}) {
+    EXPECT_THROW(Open(doll), Error) << doll;
+    EXPECT_FALSE(FileExists(kept(doll))) << doll;
+  }
+  EXPECT_THAT(Registered(), Each(Not(HasSubstr("dressup"))));
+
+  server.ClearFaults();
+  Play();
+  EXPECT_EQ(Open("anna"), "anna 1");
+  EXPECT_EQ(Open("bea"), "bea 1");
 }
 
 }  // namespace

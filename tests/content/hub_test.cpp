@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "app/components.h"
 #include "core/saved/game_data_manager.h"
 #include "core/settings/deployment_settings.h"
 #include "core/utility/encoding_service.h"
+#include "device/desktop.h"
 #include "dressup/doll_dress_up.h"
 #include "engine/data/records.h"
 #include "engine/draw/texture.h"
@@ -65,7 +67,8 @@ void HubTest::ListBackground(const std::string& name) {
 }
 
 void HubTest::ListPet(const std::string& name, const std::string& version) {
-  Serve("/bundles/pets/" + name + ".bundle", support::Zip({{"version.txt", version}}));
+  Serve("/bundles/pets/" + name + ".bundle",
+        support::Zip({{"version.txt", version}, {name + ".template.json", "{}"}}));
   std::erase_if(items.petsNames.bundlesInfo, [&](const BundleInfo& pet) { return pet.name == name; });
   items.petsNames.bundlesInfo.emplace_back(name, version);
 }
@@ -97,19 +100,30 @@ void HubTest::PublishDocuments() {
   Serve("/main.json", ToJson(main));
 }
 
+void HubTest::UseGameContent() {
+  deviceOptions.contentFolder = device::ProgramFolder() + "/content/shipped";
+  engineOptions.resourcesFolder = deviceOptions.contentFolder + "/resources";
+  hasGameComponents = true;
+}
+
+void HubTest::RegisterDollComponents() {
+  ComponentRegistry& components = ComponentRegistry::Current();
+  components.Add<Inert<DollInMainMenu>>(kParts[0]);
+  components.Add<Inert<DollSkinningCare>>(kParts[1]);
+  components.Add<Inert<DollDressUp>>(kParts[2]);
+  components.Add<Inert<SlotOnTable>>("slot");
+}
+
 void HubTest::Launch(const std::string& serverUrl) {
-  RestartDevice();
+  RestartDevice(engineOptions);
   server.ClearRequests();
   Deployment().contentServerUrl = serverUrl;
   Deployment().MainConfigURL = "main.json";
   Deployment().AssetBundleURL = "bundles/";
   Deployment().analyticsServerUrl = "controller/";
   Deployment().enableContest = enableContest;
-  ComponentRegistry& components = ComponentRegistry::Current();
-  components.Add<Inert<DollInMainMenu>>(kParts[0]);
-  components.Add<Inert<DollSkinningCare>>(kParts[1]);
-  components.Add<Inert<DollDressUp>>(kParts[2]);
-  components.Add<Inert<SlotOnTable>>("slot");
+  RegisterDollComponents();
+  if (hasGameComponents) RegisterGameComponents();
 
   (menu = std::make_unique<FakeMenu>())->Subscribe();
   (windows = std::make_unique<FakeWindows>())->Subscribe();

@@ -21,6 +21,10 @@ class HubTest : public WebTest {
   // Writes the documents above, each with its text as its version.
   void PublishDocuments();
 
+  // Serves the runs that follow with the game's own resources and components, for the build's packed content.
+  void UseGameContent();
+  // The stand-ins of the dolls' components, which their templates here name.
+  static void RegisterDollComponents();
   // A new run, up to the hub's creation.
   void Launch() { Launch(server.BaseUrl()); }
   void Launch(const std::string& serverUrl);
@@ -47,6 +51,8 @@ class HubTest : public WebTest {
   bool isContestLate = false;
   support::TempFolder shipped;
   std::vector<std::string> shippedDolls;
+  engine::EngineOptions engineOptions{.randomSeed = 1};
+  bool hasGameComponents = false;
 
   std::unique_ptr<FakeMenu> menu;
   std::unique_ptr<FakeWindows> windows;

@@ -100,9 +100,10 @@ TEST_F(Pets, AFailedDownloadShiftsNeitherLocksNorColours) {
 
 TEST_F(Pets, OneWhoCannotComeLeavesHerThumbnailUnchosen) {
   const auto fox = OpenBundleFile(TestServer::PackedContent() + "/bundles/pets/pet_004.bundle");
+  // Her template is there, since a download without it is not kept, but it makes no pet.
   std::vector<std::pair<std::string, std::string>> entries;
   for (const std::string& entry : fox->Source().Entries()) {
-    if (entry != "pet_004.template.json") entries.emplace_back(entry, fox->Source().Read(entry));
+    entries.emplace_back(entry, entry == "pet_004.template.json" ? "{}" : fox->Source().Read(entry));
   }
   Server().Publish("/bundles/pets/pet_004", Zip(entries));
   options.beforeScene = [] { GameDataManager::AddUnlockContestItem(4); };

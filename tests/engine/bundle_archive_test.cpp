@@ -62,6 +62,36 @@ TEST_F(BundleArchives, HostileOnesAreErrorsThatNameTheBundle) {
                 ThrowsMessage<FormatError>(HasSubstr("pets.bundle")))
         << what;
   }
+  // The table of contents tells these, without a look at the entries.
+  for (const char* what : {"empty", "a web page", "truncated", "a huge entry", "huge in sum",
+                           "too many entries", "one name twice"}) {
+    WriteFile(_path, cases.at(what));
+    EXPECT_THAT([&] { CheckBundleFile(_path); }, ThrowsMessage<FormatError>(HasSubstr("pets.bundle")))
+        << what;
+  }
+}
+
+// What this process has read from files so far, in bytes.
+std::int64_t BytesRead() {
+  const std::string io = ReadFile("/proc/self/io");
+  return std::stoll(io.substr(io.find("rchar:") + 6));
+}
+
+TEST_F(BundleArchives, AFileIsCheckedByItsTableOfContentsAndAFailedReadIsNoDamage) {
+  // Of random bytes, which do not shrink when packed.
+  std::string noise(8 << 20, '\0');
+  std::uint32_t state = 1;
+  for (char& byte : noise) byte = static_cast<char>((state = state * 1664525 + 1013904223) >> 24);
+  std::string altered = Zip({{"picture.png", noise}, {"pet.template.json", "{}"}});
+  altered[altered.find("PK\1\2") - 3] ^= 1;
+  WriteFile(_path, altered);
+
+  const std::int64_t before = BytesRead();
+  CheckBundleFile(_path);
+  EXPECT_LT(BytesRead() - before, 1 << 20);
+
+  SetReadFault([](const std::string&) { return true; });
+  EXPECT_THAT([&] { CheckBundleFile(_path); }, ThrowsMessage<IoError>(HasSubstr("pets.bundle")));
 }
 
 }  // namespace

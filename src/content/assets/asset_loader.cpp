@@ -11,13 +11,14 @@ namespace ribbon {
 
 AssetLoader::AssetLoader()
     : _localLoader(std::make_unique<LocalAssetLoader>()),
-      _serverLoader(std::make_unique<AssetLoaderFromServer>()) {}
+      _serverLoader(std::make_unique<AssetLoaderFromServer>([this](const std::string& url) {
+        if (_cashedItems) _cashedItems->Forget(url);
+      })) {}
 
 AssetLoader::~AssetLoader() = default;
 
 std::string AssetLoader::IsAlreadyCashed(const std::string& name) const {
-  const auto entry = std::ranges::find(*_cashedItems, name, &BundleInfo::name);
-  return entry == _cashedItems->end() ? std::string() : entry->url;
+  return _cashedItems ? _cashedItems->UrlOf(name) : std::string();
 }
 
 template <class T, class... Parent>

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "content/assets/asset_types.h"
+#include "content/dolls/download_registry.h"
 #include "core/entities/interfaces.h"
-#include "core/records/bundle_info.h"
 
 namespace ribbon {
 
 struct IAssetLoaderFromServer;
 struct ILocalAssetLoader;
 
-// The download registry, which the doll loader keeps up to date.
-using SharedRegistry = std::shared_ptr<const std::vector<BundleInfo>>;
+// The download registry, which the doll loader keeps up to date. Downloaded content that fails in play is
+// dropped from it.
+using SharedRegistry = std::shared_ptr<DownloadRegistry>;
 
 // Where the screens get content, whether it was downloaded or ships with the game. Nothing is kept between
 // calls. Shipped content that cannot be had throws; so does a downloaded doll, while other downloaded content
@@ -69,7 +70,7 @@ class AssetLoader : public IAssetLoader {
 
   std::unique_ptr<ILocalAssetLoader> _localLoader;
   std::unique_ptr<IAssetLoaderFromServer> _serverLoader;
-  SharedRegistry _cashedItems = std::make_shared<std::vector<BundleInfo>>();
+  SharedRegistry _cashedItems;
 };
 
 }  // namespace ribbon

@@ -26,12 +26,20 @@ class AssetLoaderFrom {
   }
 
   // Throws when there is no template. A doll whose parent has been destroyed meanwhile is no longer wanted.
+  // `isUnusable` learns of a template that there is but that cannot be made.
   template <class T>
-  static Task<Ref<T>> InstantiateDoll(Task<std::shared_ptr<Template>> loading, Ref<Node> parent) {
+  static Task<Ref<T>> InstantiateDoll(Task<std::shared_ptr<Template>> loading, Ref<Node> parent,
+                                      std::function<void()> isUnusable = {}) {
     const bool hadParent = static_cast<bool>(parent);
     const Prefab<T> prefab(co_await loading);
     if (hadParent && !parent) throw TaskCancelled();
-    co_return prefab.Instantiate(parent.get());
+    if (!prefab || !isUnusable) co_return prefab.Instantiate(parent.get());
+    try {
+      co_return prefab.Instantiate(parent.get());
+    } catch (const Error&) {
+      isUnusable();
+      throw;
+    }
   }
 };
 

@@ -21,23 +21,38 @@ Task<std::shared_ptr<Bundle>> AssetLoaderFromServer::GetBundle(std::string url) 
 template <class T>
 Task<std::shared_ptr<T>> AssetLoaderFromServer::Take(std::string assetName, std::string url) {
   const std::shared_ptr<Bundle> bundle = co_await GetBundle(url);
-  co_return bundle ? bundle->Load<T>(assetName) : nullptr;
+  if (!bundle) co_return nullptr;
+  std::shared_ptr<T> asset;
+  try {
+    asset = bundle->Load<T>(assetName);
+  } catch (const Error&) {
+    _isUnusable(url);
+    throw;
+  }
+  if (!asset) _isUnusable(url);
+  co_return asset;
+}
+
+template <class T>
+Task<Ref<T>> AssetLoaderFromServer::MakeDoll(std::string templateName, std::string url, Ref<Node> parent) {
+  return InstantiateDoll<T>(Take<Template>(std::move(templateName), url), std::move(parent),
+                            [this, url] { _isUnusable(url); });
 }
 
 Task<Ref<DollInMainMenu>> AssetLoaderFromServer::GetDollMainMenu(std::string dollName, std::string url,
                                                                  Ref<Node> parent) {
-  return InstantiateDoll<DollInMainMenu>(Take<Template>(dollName + "mainmenu", url), parent);
+  return MakeDoll<DollInMainMenu>(dollName + "mainmenu", url, parent);
 }
 
 Task<Ref<DollSkinningCare>> AssetLoaderFromServer::InstantiateSkinningCareDoll(std::string dollName,
                                                                                std::string url,
                                                                                Ref<Node> parent) {
-  return InstantiateDoll<DollSkinningCare>(Take<Template>(dollName + "skinningcare", url), parent);
+  return MakeDoll<DollSkinningCare>(dollName + "skinningcare", url, parent);
 }
 
 Task<Ref<DollDressUp>> AssetLoaderFromServer::InstantiateDressUpDoll(std::string dollName, std::string url,
                                                                      Ref<Node> parent) {
-  return InstantiateDoll<DollDressUp>(Take<Template>(dollName + "dressup", url), parent);
+  return MakeDoll<DollDressUp>(dollName + "dressup", url, parent);
 }
 
 Task<std::shared_ptr<Sprite>> AssetLoaderFromServer::LoadBackgroundDoll(std::string backName,

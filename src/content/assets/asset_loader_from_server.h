@@ -21,6 +21,11 @@ struct IAssetLoaderFromServer : virtual Object {
 // Opens the copy that is kept on the device, and asks the server only when that is gone.
 class AssetLoaderFromServer : public AssetLoaderFrom, public IAssetLoaderFromServer {
  public:
+  // Told the address of a bundle that was had but lacks the asset asked for, or whose asset fails to load.
+  using UnusableBundle = std::function<void(const std::string& url)>;
+
+  explicit AssetLoaderFromServer(UnusableBundle isUnusable) : _isUnusable(std::move(isUnusable)) {}
+
   Task<Ref<DollInMainMenu>> GetDollMainMenu(std::string dollName, std::string url, Ref<Node> parent) override;
   Task<Ref<DollSkinningCare>> InstantiateSkinningCareDoll(std::string dollName, std::string url,
                                                           Ref<Node> parent) override;
@@ -35,6 +40,10 @@ class AssetLoaderFromServer : public AssetLoaderFrom, public IAssetLoaderFromSer
   Task<std::shared_ptr<Bundle>> GetBundle(std::string url);
   template <class T>
   Task<std::shared_ptr<T>> Take(std::string assetName, std::string url);
+  template <class T>
+  Task<Ref<T>> MakeDoll(std::string templateName, std::string url, Ref<Node> parent);
+
+  UnusableBundle _isUnusable;
 };
 
 }  // namespace ribbon

@@ -7,12 +7,28 @@
 #include "core/bus/raise_if_heard.h"
 #include "core/events/dressup_events.h"
 #include "core/events/mainmenu_events.h"
+#include "engine/assets/bundle_archive.h"
 #include "engine/tasks/waits.h"
 
 namespace ribbon {
+namespace {
+
+// The loaders ask a downloaded bundle for the asset of its own name: without it, as when another doll's
+// bundle comes under this name, it is of no use.
+WebAssetRequest::BodyCheck HoldingAssetOf(const BundleInfo& key) {
+  return [key](const std::string& body) {
+    const std::shared_ptr<Bundle> bundle = OpenBundle(key.url, body);
+    for (const std::string_view kind : {".template.json", ".sprite.json", ".atlas.json"}) {
+      if (bundle->Source().Has(key.name + std::string(kind))) return;
+    }
+    throw FormatError(key.url + " lacks its asset " + key.name);
+  };
+}
+
+}  // namespace
 
 DollAssetsLoader::DollAssetsLoader(Ref<IAssetLoader> assetLoader) : _assetLoader(std::move(assetLoader)) {
-  _assetLoader->SetData(_cashedItems.Entries());
+  _assetLoader->SetData(_cashedItems);
 }
 
 Task<std::vector<Ref<DollInMainMenu>>> DollAssetsLoader::GetLocalDollsInMainMenu(
@@ -66,7 +82,7 @@ bool DollAssetsLoader::IsNeedToDownloadDoll(const DollResources& doll, const Add
     const BundleInfo& bundle = item.bundlesInfo;
     keys.emplace_back(bundle.name, bundle.version, BundleAddress(item.folderName, bundle.name));
   }
-  std::erase_if(keys, [this](const BundleInfo& key) { return _cashedItems.Has(key); });
+  std::erase_if(keys, [this](const BundleInfo& key) { return _cashedItems->Has(key); });
   if (keys.empty()) return false;
   _loadQueue.push_back({doll.dollName, std::move(keys)});
   return true;
@@ -93,7 +109,7 @@ std::vector<AdditionalBundleDoll> DollAssetsLoader::ItemsOf(const DollResources&
 }
 
 bool DollAssetsLoader::IsNeedToDownloadPet(const BundleInfo& pet) {
-  if (_cashedItems.Has(pet)) return false;
+  if (_cashedItems->Has(pet)) return false;
   _petsLoadQueue.push_back(pet);
   return true;
 }
@@ -101,11 +117,15 @@ bool DollAssetsLoader::IsNeedToDownloadPet(const BundleInfo& pet) {
 Task<bool> DollAssetsLoader::LoadByKey(BundleInfo key) {
   // A document's names can make an address that the facility refuses.
   Task<WebResponse> download;
-  RunLogged(
-      [&] { download = WebAssetLoader::Get(key.url)->AssetType(WebAssetContentType::AssetBundle).Run(); });
+  RunLogged([&] {
+    download = WebAssetLoader::Get(key.url)
+                   ->AssetType(WebAssetContentType::AssetBundle)
+                   .Expecting(HoldingAssetOf(key))
+                   .Run();
+  });
   const bool hasArrived = download.IsRunning() && !(co_await download).Failed();
   if (hasArrived) {
-    _cashedItems.Add(key);
+    _cashedItems->Add(key);
   } else {
     Log(key.url + " load fail");
   }
@@ -116,7 +136,7 @@ Task<bool> DollAssetsLoader::LoadWithRetries(BundleInfo key) {
   for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
     if (attempt > 0) co_await Delay(1 << (attempt - 1));
     // Another doll may have fetched it meanwhile.
-    if (_cashedItems.Has(key) || co_await LoadByKey(key)) co_return true;
+    if (_cashedItems->Has(key) || co_await LoadByKey(key)) co_return true;
   }
   co_return false;
 }
@@ -127,7 +147,7 @@ Task<bool> DollAssetsLoader::DownloadDollsPartOrBackgrounds(std::vector<BundleIn
   }
   // When an update fails, the earlier version serves.
   co_return std::ranges::all_of(
-      keys, [this](const BundleInfo& key) { return _cashedItems.HasAnyVersion(key.name); });
+      keys, [this](const BundleInfo& key) { return _cashedItems->HasAnyVersion(key.name); });
 }
 
 Task<> DollAssetsLoader::DownloadMissingDollsFromServer() {
@@ -158,7 +178,7 @@ Task<> DollAssetsLoader::DownloadMissingPetsFromServer() {
     const BundleInfo pet = _petsLoadQueue.front();
     _petsLoadQueue.pop_front();
     // When an update fails, the earlier version serves.
-    if (co_await LoadByKey(pet) || _cashedItems.HasAnyVersion(pet.name)) AnnouncePet(pet.name);
+    if (co_await LoadByKey(pet) || _cashedItems->HasAnyVersion(pet.name)) AnnouncePet(pet.name);
     co_await NextFrame();
   }
 }

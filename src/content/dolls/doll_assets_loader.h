@@ -52,7 +52,7 @@ class DollAssetsLoader : public IDollLoader {
   Task<bool> DownloadDollsPartOrBackgrounds(std::vector<BundleInfo> keys);
   Task<> SwapPlaceholder(std::string dollName);
 
-  DownloadRegistry _cashedItems;
+  std::shared_ptr<DownloadRegistry> _cashedItems = std::make_shared<DownloadRegistry>();
   std::vector<MissingDoll> _loadQueue;
   std::deque<BundleInfo> _petsLoadQueue;
   // So that an item which its group does not list is reported once.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/records/bundle_info.h"
 
@@ -16,11 +17,16 @@ class DownloadRegistry {
   bool HasAnyVersion(const std::string& name) const;
   // Replaces the entries of that name, and saves.
   void Add(const BundleInfo& key);
-
-  std::shared_ptr<const std::vector<BundleInfo>> Entries() const { return _cashedItems; }
+  // Drops the entries of the address, and the bundle kept for it, so that the next start downloads it again.
+  // For content that fails in play.
+  void Forget(const std::string& url);
+  // The address that a bundle was downloaded from, in whatever version; empty when it was not.
+  std::string UrlOf(const std::string& name) const;
 
  private:
-  std::shared_ptr<std::vector<BundleInfo>> _cashedItems;
+  void Save() const;
+
+  std::vector<BundleInfo> _cashedItems;
 };
 
 // A bundle's address on the content server.

@@ -8,6 +8,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/net/url.h"
+#include "engine/scene/bundle_check.h"
 #include "engine/tasks/waits.h"
 
 namespace ribbon {
@@ -23,19 +24,19 @@ std::uint32_t Crc32(std::string_view bytes) {
   return ~crc;
 }
 
-enum class Check { Contents, EveryEntry };
-
-std::shared_ptr<Bundle> OpenOrRemove(const std::string& path, Check check) {
-  if (!FileExists(path)) return nullptr;
+// A file that cannot be read now may still be whole, so only damage removes it.
+template <class Result, class Use>
+Result UseOrRemove(const std::string& path, Use use) {
+  if (!FileExists(path)) return Result();
   try {
-    std::shared_ptr<Bundle> bundle = OpenBundleFile(path);
-    if (check == Check::EveryEntry) VerifyBundle(*bundle);
-    return bundle;
-  } catch (const Error& error) {
+    return use();
+  } catch (const FormatError& error) {
     LogWarning(Describe(error));
     RunLogged([&] { RemoveFile(path); });
-    return nullptr;
+  } catch (const Error& error) {
+    LogWarning(Describe(error));
   }
+  return Result();
 }
 
 }  // namespace
@@ -45,6 +46,8 @@ std::shared_ptr<Bundle> KeptBundles::Admit(const std::string& url, const std::st
   if (crc != 0 && Crc32(bytes) != crc) throw FormatError(url + " fails its checksum");
   std::shared_ptr<Bundle> bundle = OpenBundle(url, bytes);
   VerifyBundle(*bundle);
+  // Once kept, it serves at every start: so it must serve as play will use it.
+  LoadEveryAsset(*bundle);
   const std::string path = PathOf(url, version);
   try {
     WriteFile(path, bytes);
@@ -59,11 +62,21 @@ std::shared_ptr<Bundle> KeptBundles::Admit(const std::string& url, const std::st
 Task<std::shared_ptr<Bundle>> KeptBundles::Open(std::string url, std::uint32_t version) {
   // No load completes in the frame that began it.
   co_await NextFrame();
-  co_return OpenOrRemove(PathOf(url, version), Check::EveryEntry);
+  // Its entries were checked when it was admitted, and each is checked again when it is read.
+  const std::string path = PathOf(url, version);
+  co_return UseOrRemove<std::shared_ptr<Bundle>>(path, [&] { return OpenBundleFile(path); });
 }
 
 bool KeptBundles::Has(const std::string& url) {
-  return OpenOrRemove(PathOf(url), Check::Contents) != nullptr;
+  const std::string path = PathOf(url);
+  return UseOrRemove<bool>(path, [&] {
+    CheckBundleFile(path);
+    return true;
+  });
+}
+
+void KeptBundles::Forget(const std::string& url) {
+  RunLogged([&] { RemoveFile(PathOf(url)); });
 }
 
 std::string KeptBundles::PathOf(const std::string& url, std::uint32_t version) {

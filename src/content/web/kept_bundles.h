@@ -11,13 +11,15 @@ namespace ribbon {
 class KeptBundles {
  public:
   // Opens a download and keeps it in place of the earlier one. Throws, and keeps nothing, when it is not a
-  // whole bundle or fails a checksum other than 0.
+  // whole bundle, fails a checksum other than 0, or holds an asset that does not load.
   static std::shared_ptr<Bundle> Admit(const std::string& url, const std::string& bytes,
                                        std::uint32_t version, std::uint32_t crc);
-  // Null when none is kept. A damaged one is removed.
+  // Null when none is kept, or when it cannot be read now. Only a damaged one is removed.
   static Task<std::shared_ptr<Bundle>> Open(std::string url, std::uint32_t version = 0);
-  // Looks only at the table of contents.
+  // Reads only the table of contents, and removes the file as `Open` does.
   static bool Has(const std::string& url);
+  // Removes the one kept for the address, whose content has failed in play.
+  static void Forget(const std::string& url);
 
   static std::string PathOf(const std::string& url, std::uint32_t version = 0);
 };

@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "engine/tasks/waits.h"
@@ -15,10 +18,89 @@ constexpr zip_int64_t kMaxEntries = 10'000;
 constexpr zip_uint64_t kMaxEntryBytes = 64 << 20;
 constexpr zip_uint64_t kMaxTotalBytes = 256 << 20;
 
+// Hands libzip what it asks of a file and no more, and keeps the reason of a failed read, which is no sign
+// of damage.
+class FileFeed {
+ public:
+  explicit FileFeed(const std::string& path) : _file(path) { zip_error_init(&_error); }
+  FileFeed(const FileFeed&) = delete;
+  FileFeed& operator=(const FileFeed&) = delete;
+  ~FileFeed() { zip_error_fini(&_error); }
+
+  std::uint64_t Size() const { return _file.Size(); }
+  const std::optional<IoError>& Failure() const { return _failure; }
+
+  static zip_int64_t Answer(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    return static_cast<FileFeed*>(state)->Answer(data, length, command);
+  }
+
+ private:
+  zip_int64_t Answer(void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    switch (command) {
+      case ZIP_SOURCE_OPEN: _offset = 0; return 0;
+      case ZIP_SOURCE_READ: return Read(static_cast<char*>(data), length);
+      case ZIP_SOURCE_CLOSE:
+      case ZIP_SOURCE_FREE: return 0;
+      case ZIP_SOURCE_STAT: {
+        zip_stat_t* status = static_cast<zip_stat_t*>(data);
+        zip_stat_init(status);
+        status->size = _file.Size();
+        status->valid |= ZIP_STAT_SIZE;
+        return sizeof(zip_stat_t);
+      }
+      case ZIP_SOURCE_ERROR: return zip_error_to_data(&_error, data, length);
+      case ZIP_SOURCE_SEEK: {
+        const zip_int64_t offset =
+            zip_source_seek_compute_offset(_offset, _file.Size(), data, length, &_error);
+        if (offset < 0) return -1;
+        _offset = static_cast<std::uint64_t>(offset);
+        return 0;
+      }
+      case ZIP_SOURCE_TELL: return static_cast<zip_int64_t>(_offset);
+      case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                              ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
+                                              ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL, ZIP_SOURCE_SUPPORTS, -1);
+      default: zip_error_set(&_error, ZIP_ER_OPNOTSUPP, 0); return -1;
+    }
+  }
+
+  zip_int64_t Read(char* data, zip_uint64_t length) {
+    try {
+      const std::string bytes = _file.Read(_offset, static_cast<std::size_t>(length));
+      std::copy(bytes.begin(), bytes.end(), data);
+      _offset += bytes.size();
+      return static_cast<zip_int64_t>(bytes.size());
+    } catch (const IoError& error) {
+      _failure = error;
+      zip_error_set(&_error, ZIP_ER_READ, EIO);
+      return -1;
+    }
+  }
+
+  FileReader _file;
+  std::uint64_t _offset = 0;
+  zip_error_t _error;
+  std::optional<IoError> _failure;
+};
+
 class ZipSource final : public BundleSource {
  public:
   ZipSource(std::string name, std::string bytes) : _name(std::move(name)), _bytes(std::move(bytes)) {
-    OpenArchive();
+    // The library would take this for a new, empty archive.
+    if (_bytes.empty()) Fail("the bundle is empty");
+    zip_error_t error;
+    zip_error_init(&error);
+    OpenArchive(zip_source_buffer_create(_bytes.data(), _bytes.size(), 0, &error), error);
+    ReadContents();
+  }
+
+  // Reads no more of the file than libzip needs for what is asked of it.
+  explicit ZipSource(const std::string& path) : _name(path), _feed(std::make_unique<FileFeed>(path)) {
+    if (_feed->Size() == 0) Fail("the bundle is empty");
+    zip_error_t error;
+    zip_error_init(&error);
+    OpenArchive(zip_source_function_create(&FileFeed::Answer, _feed.get(), &error), error);
     ReadContents();
   }
 
@@ -59,17 +141,14 @@ class ZipSource final : public BundleSource {
     throw FormatError(fmt::format("{}: {}", _name, reason));
   }
 
-  void OpenArchive() {
-    // The library would take this for a new, empty archive.
-    if (_bytes.empty()) Fail("the bundle is empty");
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(_bytes.data(), _bytes.size(), 0, &error);
+  // Takes the source, and the error that its making may have set.
+  void OpenArchive(zip_source_t* source, zip_error_t& error) {
     if (source) _archive.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
     const std::string reason = zip_error_strerror(&error);
     zip_error_fini(&error);
     if (_archive) return;
     zip_source_free(source);
+    if (_feed && _feed->Failure()) throw *_feed->Failure();
     Fail("not a bundle: " + reason);
   }
 
@@ -92,6 +171,7 @@ class ZipSource final : public BundleSource {
 
   std::string _name;
   std::string _bytes;
+  std::unique_ptr<FileFeed> _feed;  // outlives the archive, which reads through it
   std::unique_ptr<zip_t, void (*)(zip_t*)> _archive{nullptr, zip_discard};
   std::map<std::string, Entry> _entries;  // by lower-case name
 };
@@ -104,6 +184,8 @@ std::shared_ptr<Bundle> OpenBundle(std::string name, std::string bytes) {
 }
 
 std::shared_ptr<Bundle> OpenBundleFile(const std::string& path) { return OpenBundle(path, ReadFile(path)); }
+
+void CheckBundleFile(const std::string& path) { const ZipSource contents(path); }
 
 Task<std::shared_ptr<Bundle>> OpenBundleFileAsync(std::string path) {
   co_await NextFrame();

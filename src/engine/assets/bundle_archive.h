@@ -14,6 +14,8 @@ inline constexpr char kBundleExtension[] = ".bundle";
 
 std::shared_ptr<Bundle> OpenBundle(std::string name, std::string bytes);
 std::shared_ptr<Bundle> OpenBundleFile(const std::string& path);
+// Reads only the file's table of contents, and throws as opening it would.
+void CheckBundleFile(const std::string& path);
 // Ends in a later frame, also when it fails.
 Task<std::shared_ptr<Bundle>> OpenBundleFileAsync(std::string path);
 

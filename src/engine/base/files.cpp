@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -144,6 +145,36 @@ std::string ReadFile(const std::string& path) {
     if (count < 0 && errno != EINTR) Fail("read", path);
     if (count > 0) bytes.append(buffer, static_cast<std::size_t>(count));
     if (std::cmp_greater(bytes.size(), kMaxFileSize)) Fail("read", path, EFBIG);
+  }
+  return bytes;
+}
+
+FileReader::FileReader(std::string path) : _path(std::move(path)), _file(-1) {
+  if (Hooks().readFault && Hooks().readFault(_path)) Fail("read", _path, EIO);
+  _file = open(_path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat status{};
+  if (_file < 0 || fstat(_file, &status) != 0 || !S_ISREG(status.st_mode)) {
+    // A failed `fstat` leaves the mode 0.
+    const int code = status.st_mode == 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    if (_file >= 0) close(_file);
+    Fail("read", _path, code);
+  }
+  _size = static_cast<std::uint64_t>(status.st_size);
+}
+
+FileReader::~FileReader() { close(_file); }
+
+std::string FileReader::Read(std::uint64_t offset, std::size_t length) const {
+  const std::uint64_t left = _size - std::min(offset, _size);
+  std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(length, left)), '\0');
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t count =
+        pread(_file, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) Fail("read", _path);
+    // The file has become shorter since it was opened.
+    if (count == 0) Fail("read", _path, EIO);
+    done += static_cast<std::size_t>(count);
   }
   return bytes;
 }

@@ -21,6 +21,24 @@ std::optional<std::int64_t> FileWriteTime(const std::string& path);
 
 // All of the following throw `IoError`, naming the file.
 std::string ReadFile(const std::string& path);
+// Reads a file piece by piece, where only some of it is wanted.
+class FileReader {
+ public:
+  explicit FileReader(std::string path);
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+  ~FileReader();
+
+  const std::string& Path() const { return _path; }
+  std::uint64_t Size() const { return _size; }
+  // Up to `length` bytes from `offset`; fewer only at the end of the file.
+  std::string Read(std::uint64_t offset, std::size_t length) const;
+
+ private:
+  std::string _path;
+  int _file;
+  std::uint64_t _size = 0;
+};
 // Makes the folders, writes under a temporary name, flushes, renames and flushes the folder: whatever fails,
 // the file is wholly old or wholly new, and once it returns a power cut keeps the new one.
 void WriteFile(const std::string& path, std::string_view bytes);
@@ -38,7 +56,8 @@ void SetWriteFault(std::function<bool(const std::string& path)> shouldFail);
 // For tests: stands in for the system's `write` in every `WriteFile` of this run.
 using WriteCall = std::function<ssize_t(int file, const void* bytes, std::size_t count)>;
 void SetWriteCall(WriteCall call);
-// For tests: asked before every `ReadFile` of this run; true makes it fail.
+// For tests: asked before every `ReadFile` and the opening of every `FileReader` of this run; true makes it
+// fail.
 void SetReadFault(std::function<bool(const std::string& path)> shouldFail);
 
 }  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/scene/bundle_check.h"
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/base/strings.h"
+#include "engine/draw/sprite.h"
+#include "engine/draw/texture.h"
+#include "engine/scene/template.h"
+#include "engine/skeleton/skeleton_data.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kTemplateEnding = ".template.json";
+
+std::vector<std::string> AssetNames(const Bundle& bundle, std::string_view ending) {
+  std::vector<std::string> names;
+  for (const std::string& entry : bundle.Source().Entries()) {
+    if (entry.ends_with(ending)) names.push_back(entry.substr(0, entry.size() - ending.size()));
+  }
+  return names;
+}
+
+void CollectIncludes(const Json& node, std::set<std::string>& names) {
+  if (node.contains("template")) names.insert(ToLower(node.at("template").get<std::string>()));
+  for (const Json& child : node.value("children", Json::array())) CollectIncludes(child, names);
+}
+
+std::vector<std::string> WholeTemplates(const Bundle& bundle) {
+  std::vector<std::string> names = AssetNames(bundle, kTemplateEnding);
+  std::set<std::string> included;
+  for (const std::string& name : names) {
+    const std::string entry = name + std::string(kTemplateEnding);
+    CollectIncludes(ParseJson(bundle.Source().Read(entry), bundle.PlaceOf(entry)), included);
+  }
+  std::erase_if(names, [&](const std::string& name) { return included.contains(ToLower(name)); });
+  return names;
+}
+
+template <class Asset>
+void LoadAll(Bundle& bundle, std::string_view ending, const LoadAttempt& attempt) {
+  for (const std::string& name : AssetNames(bundle, ending)) attempt([&] { bundle.Load<Asset>(name); });
+}
+
+}  // namespace
+
+void LoadEveryAsset(Bundle& bundle, const LoadAttempt& attempt) {
+  // Pictures go by their entries' full names.
+  for (const std::string_view ending : {".png", ".jpg"}) {
+    for (const std::string& name : AssetNames(bundle, ending))
+      attempt([&] { bundle.Load<Texture>(name + std::string(ending)); });
+  }
+  LoadAll<Sprite>(bundle, ".sprite.json", attempt);
+  LoadAll<SpriteAtlas>(bundle, ".atlas.json", attempt);
+  LoadAll<SkeletonData>(bundle, ".skeleton.json", attempt);
+  std::vector<std::string> templates;
+  attempt([&] { templates = WholeTemplates(bundle); });
+  for (const std::string& name : templates) attempt([&] { bundle.Load<Template>(name)->Prototype(); });
+}
+
+}  // namespace engine
