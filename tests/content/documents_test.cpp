@@ -7,6 +7,7 @@
 #include "core/utility/date_time.h"
 #include "engine/draw/texture.h"
 #include "engine/tasks/clock.h"
+#include "support/front_server.h"
 
 namespace ribbon {
 namespace {
@@ -46,6 +47,23 @@ TEST_F(Documents, AFirstStartWithoutAServerShowsTheWindowAndRetriesEveryTwoSecon
   server.ClearFaults();
   StartUp();
   EXPECT_FALSE(windows->isOpen);
+}
+
+TEST_F(Documents, ADocumentIsAbandonedAsSoonAsItIsLongerThanOneMayBe) {
+  support::FrontServer front(server.BaseUrl());
+  front.Flood("/dollsList");
+  editMain = [&](MainGameConfig& main) {
+    main.versionsConfig.front().loadPath = front.BaseUrl() + "dollsList.json";
+  };
+  PublishDocuments();
+  Launch();
+  // Each attempt ends when the server says how long its answer is, not 50 frames later, when all has come.
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        front.Tick();
+        return windows->timesCalled == 2;
+      },
+      AbstractTextLoader::kRetrySeconds + 1));
 }
 
 TEST_F(Documents, ALoginPageIsNeitherTakenNorCached) {

@@ -44,6 +44,12 @@ class Http : public support::EngineTest {
     };
     _server.Post("/moved", moved).Put("/moved", moved);
     _server.Get("/large", [](const auto&, auto& response) { response.body = std::string(3 << 20, 'x'); });
+    _server.Get("/endless", [this](const auto&, auto& response) {
+      response.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
+        const std::string part(600, 'x');
+        return !_isEnding && sink.write(part.data(), part.size());
+      });
+    });
     _server.Get("/stall", [this](const auto&, auto&) { _isEnding.wait(false); });
     _base = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
     _thread = std::thread([this] { _server.listen_after_bind(); });
@@ -114,6 +120,7 @@ TEST_F(Http, TellsHttpErrorsFromNetworkErrors) {
            {.url = "http://127.0.0.1:1/"},
            {.url = _base + "/redirect"},
            {.url = _base + "/large", .maxResponseBytes = 1000},
+           {.url = _base + "/endless", .maxResponseBytes = 1000},
            {.url = _base + "/echo", .headers = {{"X-Sent", "a\r\nX-Other: b"}}},
        }) {
     const HttpResponse response = Send(request);

@@ -2,6 +2,7 @@
 
 #include "content/web/web_asset_loader.h"
 #include "core/saved/local_path_storage.h"
+#include "engine/data/json.h"
 #include "engine/net/url.h"
 #include "engine/tasks/waits.h"
 
@@ -18,6 +19,7 @@ void AbstractTextLoader::Load(const std::string& url, CachingStrategy cachingStr
   if (!Url::Parse(url).value().IsWeb()) throw ArgumentError("not a web address: " + url);
   request->Caching(cachingStrategy, LocalPathStorage::GetCacheLocationFromUrl)
       .Timeout(kTimeoutSeconds)
+      .MaxBytes(kMaxJsonBytes)
       .Expecting(Check())
       .OnTextReceived(this, [this](const std::string& json) { OnSuccessDownload(json); })
       .OnError(this, [=, this](const WebResponse&) { OnError(url, cachingStrategy).Forget(); });

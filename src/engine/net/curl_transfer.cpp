@@ -122,6 +122,9 @@ void CurlTransfer::SetReceivers() {
   curl_easy_setopt(_handle, CURLOPT_HEADERDATA, this);
   // Each frame reads one buffer, so its size sets the top speed of a download.
   curl_easy_setopt(_handle, CURLOPT_BUFFERSIZE, 512L << 10);
+  // An answer that says beforehand that it is too long is refused before its body; any other, as soon as it
+  // passes the limit.
+  curl_easy_setopt(_handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_request.maxResponseBytes));
 }
 
 std::size_t CurlTransfer::ReceiveBody(std::string_view bytes) {
@@ -144,7 +147,7 @@ std::size_t CurlTransfer::ReceiveHeader(std::string_view line) {
 }
 
 void CurlTransfer::Finish(CURLcode result) {
-  if (_isTooLong) return Fail("The answer is too long");
+  if (_isTooLong || result == CURLE_FILESIZE_EXCEEDED) return Fail("The answer is too long");
   if (result != CURLE_OK) return Fail(_errorText[0] ? _errorText : curl_easy_strerror(result));
   long status = 200;
   if (!_request.isLocalFile) curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
