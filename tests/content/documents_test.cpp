@@ -49,6 +49,24 @@ TEST_F(Documents, AFirstStartWithoutAServerShowsTheWindowAndRetriesEveryTwoSecon
   EXPECT_FALSE(windows->isOpen);
 }
 
+TEST_F(Documents, OnASlowLinkEachAttemptWaitsLongerAndTheLastGetsThrough) {
+  PublishDocuments();
+  support::FrontServer front(server.BaseUrl());
+  front.Hold("/main.json", 6);
+  Launch(front.BaseUrl());
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        front.Tick();
+        return DownloadManager::IsInitialDownload();
+      },
+      20));
+  EXPECT_THAT(front.Received("/main.json"), ElementsAre("GET /main.json", "GET /main.json"));
+  // A first attempt of 4 s, the pause of 2 s, and a second attempt that may take 8 s.
+  EXPECT_THAT(Clock::Now(), AllOf(Ge(12), Lt(14)));
+  EXPECT_EQ(windows->timesCalled, 1);
+  EXPECT_FALSE(windows->isOpen);
+}
+
 TEST_F(Documents, ADocumentIsAbandonedAsSoonAsItIsLongerThanOneMayBe) {
   support::FrontServer front(server.BaseUrl());
   front.Flood("/dollsList");

@@ -1,5 +1,7 @@
 #include "content/documents/text_loader.h"
 
+#include <algorithm>
+
 #include "content/web/web_asset_loader.h"
 #include "core/saved/local_path_storage.h"
 #include "engine/data/json.h"
@@ -18,7 +20,7 @@ void AbstractTextLoader::Load(const std::string& url, CachingStrategy cachingStr
   const std::shared_ptr<WebAssetRequest> request = WebAssetLoader::Get(url);
   if (!Url::Parse(url).value().IsWeb()) throw ArgumentError("not a web address: " + url);
   request->Caching(cachingStrategy, LocalPathStorage::GetCacheLocationFromUrl)
-      .Timeout(kTimeoutSeconds)
+      .Timeout(_timeoutSeconds)
       .MaxBytes(kMaxJsonBytes)
       .Expecting(Check())
       .OnTextReceived(this, [this](const std::string& json) { OnSuccessDownload(json); })
@@ -28,11 +30,13 @@ void AbstractTextLoader::Load(const std::string& url, CachingStrategy cachingStr
 
 void AbstractTextLoader::OnSuccessDownload(const std::string&) {
   _isSuccessDownload = true;
+  _timeoutSeconds = kTimeoutSeconds;
   if (_onDownloadSuccess) _onDownloadSuccess();
 }
 
 Task<> AbstractTextLoader::OnError(std::string url, CachingStrategy cachingStrategy) {
   if (_onDownloadError) RunLogged(_onDownloadError);
+  _timeoutSeconds = std::min(2 * _timeoutSeconds, kLongestTimeoutSeconds);
   co_await Delay(kRetrySeconds);
   Load(url, cachingStrategy);
 }
