@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+
 #include "engine/net/url.h"
 #include "engine/tasks/clock.h"
 
@@ -24,22 +26,7 @@ FrontServer::FrontServer(std::string behindUrl, int redirectStatus)
       _redirectStatus(redirectStatus),
       _http(std::make_unique<httplib::Server>()) {
   const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
-    {
-      const std::lock_guard lock(_mutex);
-      _received.push_back(request.method + " " + request.path);
-      if (Matches(_floodPrefix, request.path)) {
-        response.set_content_provider(
-            kFloodBytes, "application/json",
-            [this](std::size_t, std::size_t, httplib::DataSink& sink) { return FloodOn(sink); });
-        return;
-      }
-    }
-    if (!WaitIfHeld(request.path)) {
-      response.status = 503;
-      return;
-    }
-    const std::optional<engine::Url> behind = engine::Url::Parse(_behindUrl + request.path.substr(1));
-    response.set_redirect(behind ? behind->absolute : _behindUrl, _redirectStatus);
+    Serve(request, response);
   };
   _http->Get(".*", serve).Post(".*", serve).Put(".*", serve);
   // An idle connection would hold up stopping.
@@ -57,6 +44,24 @@ FrontServer::~FrontServer() {
   _released.notify_all();
   _http->stop();
   _thread.join();
+}
+
+void FrontServer::Serve(const httplib::Request& request, httplib::Response& response) {
+  {
+    const std::lock_guard lock(_mutex);
+    _received.push_back(request.method + " " + request.path);
+    if (Matches(_floodPrefix, request.path)) {
+      return response.set_content_provider(
+          kFloodBytes, "application/json",
+          [this](std::size_t, std::size_t bytes, httplib::DataSink& sink) { return FloodOn(bytes, sink); });
+    }
+  }
+  if (!WaitIfHeld(request.path)) {
+    response.status = 503;
+    return;
+  }
+  const std::optional<engine::Url> behind = engine::Url::Parse(_behindUrl + request.path.substr(1));
+  response.set_redirect(behind ? behind->absolute : _behindUrl, _redirectStatus);
 }
 
 std::string FrontServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
@@ -105,13 +110,13 @@ bool FrontServer::WaitIfHeld(const std::string& path) {
   return !_isEnding;
 }
 
-bool FrontServer::FloodOn(httplib::DataSink& sink) {
+bool FrontServer::FloodOn(std::size_t bytes, httplib::DataSink& sink) {
   std::unique_lock lock(_mutex);
   _released.wait(lock, [this] { return _floodChunksLeft > 0 || _isEnding; });
   if (_isEnding) return false;
   --_floodChunksLeft;
   lock.unlock();
-  const std::string chunk(kFloodChunkBytes, ' ');
+  const std::string chunk(std::min(bytes, kFloodChunkBytes), ' ');
   return sink.write(chunk.data(), chunk.size());
 }
 

@@ -10,14 +10,16 @@
 
 namespace httplib {
 class DataSink;
+struct Request;
+struct Response;
 class Server;
 }  // namespace httplib
 
 namespace support {
 
 // A server that a deployment puts in front of its own, on a port of its own: it sends every request on to the
-// server behind by a redirect, and may take its time over some of them, or answer them with a document that
-// never ends.
+// server behind by a redirect, and may take its time over some of them, or answer them with a document too
+// long to take.
 class FrontServer {
  public:
   // `behindUrl` ends with a slash; the query of a request is not passed on.
@@ -46,10 +48,11 @@ class FrontServer {
     bool isDue = false;
   };
 
+  void Serve(const httplib::Request& request, httplib::Response& response);
   // False when the server is ending.
   bool WaitIfHeld(const std::string& path);
   // False when the client has gone, or the server is ending.
-  bool FloodOn(httplib::DataSink& sink);
+  bool FloodOn(std::size_t bytes, httplib::DataSink& sink);
 
   const std::string _behindUrl;
   const int _redirectStatus;
