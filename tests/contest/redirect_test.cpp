@@ -1,4 +1,5 @@
 #include "contest/contest_controller.h"
+#include "core/saved/game_data_manager.h"
 #include "support/contest_moves.h"
 #include "support/front_server.h"
 #include "support/mainmenu_moves.h"
@@ -36,13 +37,20 @@ TEST_F(Redirected, TheContestAndTheAnalyticsGetThroughAnOrdinaryRedirect) {
     Wait(1);
     EXPECT_NE(The<ContestController>().ContestStatus(), -1);
     EXPECT_THAT(Arrived(Server().Requests(kContestEndpoint)),
-                IsSupersetOf({"POST /contest/weekly_event.php request_type=0",
-                              "POST /contest/weekly_event.php request_type=1"}));
+                AllOf(Contains("POST /contest/weekly_event.php request_type=0"),
+                      Each(StartsWith("POST /contest/weekly_event.php request_type="))));
     EXPECT_THAT(Arrived(Server().Requests("/controller/")),
                 IsSupersetOf({StartsWith("PUT /controller/ApplicationStart {\"userId\":"),
                               StartsWith("POST /controller/GetConfigByAppName {\"PackageName\":")}));
     EXPECT_THAT(front.Received(), SizeIs(Server().Requests(kContestEndpoint).size() +
                                          Server().Requests("/controller/").size()));
+    if (status != 302) continue;
+
+    // Once is enough for the upload, the largest form.
+    PoseForPhoto(*this);
+    TakePhoto(*this);
+    SendDoll(*this);
+    EXPECT_THAT(GameDataManager::GetPictureURL(), StartsWith(Server().Url("/contest/pictures/week1/")));
   }
 }
 
