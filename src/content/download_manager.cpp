@@ -16,6 +16,7 @@
 #include "core/platform/server_path_storage.h"
 #include "core/saved/game_data_manager.h"
 #include "engine/base/log.h"
+#include "engine/tasks/clock.h"
 #include "engine/tasks/waits.h"
 #include "services/crosspromo/cross_promo_loader.h"
 
@@ -134,10 +135,14 @@ Task<> DownloadManager::LoadNotificationsConfig() {
 
 Task<> DownloadManager::LoadContestConfig() { return LoadText(ContestConfig, _contestConfigLoader.get()); }
 
-// The offers are never cached, so start-up waits only for the first attempt.
+// The offers are never cached, so start-up waits only for the first attempt, and no longer than a document's
+// first attempt may take. A slow analytics server still hands them over later in the run.
 Task<> DownloadManager::LoadCrossPromoConfig() {
   _crossPromoLoader->Load("", CachingStrategy::None);
-  co_await Until([this] { return _crossPromoLoader->IsSuccessDownload() || _crossPromoLoader->HasFailed(); });
+  const double end = Clock::Now() + AbstractTextLoader::kTimeoutSeconds;
+  co_await Until([this, end] {
+    return _crossPromoLoader->IsSuccessDownload() || _crossPromoLoader->HasFailed() || Clock::Now() >= end;
+  });
 }
 
 Task<> DownloadManager::LoadText(std::string loaderName, Ref<ITextLoader> textLoader) {

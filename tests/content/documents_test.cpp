@@ -7,6 +7,7 @@
 #include "core/utility/date_time.h"
 #include "engine/draw/texture.h"
 #include "engine/tasks/clock.h"
+#include "support/front_server.h"
 
 namespace ribbon {
 namespace {
@@ -46,6 +47,41 @@ TEST_F(Documents, AFirstStartWithoutAServerShowsTheWindowAndRetriesEveryTwoSecon
   server.ClearFaults();
   StartUp();
   EXPECT_FALSE(windows->isOpen);
+}
+
+TEST_F(Documents, OnASlowLinkEachAttemptWaitsLongerAndTheLastGetsThrough) {
+  PublishDocuments();
+  support::FrontServer front(server.BaseUrl());
+  front.Hold("/main.json", 6);
+  Launch(front.BaseUrl());
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        front.Tick();
+        return DownloadManager::IsInitialDownload();
+      },
+      20));
+  EXPECT_THAT(front.Received("/main.json"), ElementsAre("GET /main.json", "GET /main.json"));
+  // A first attempt of 4 s, the pause of 2 s, and a second attempt that may take 8 s.
+  EXPECT_THAT(Clock::Now(), AllOf(Ge(12), Lt(14)));
+  EXPECT_EQ(windows->timesCalled, 1);
+  EXPECT_FALSE(windows->isOpen);
+}
+
+TEST_F(Documents, ADocumentIsAbandonedAsSoonAsItIsLongerThanOneMayBe) {
+  support::FrontServer front(server.BaseUrl());
+  front.Flood("/dollsList");
+  editMain = [&](MainGameConfig& main) {
+    main.versionsConfig.front().loadPath = front.BaseUrl() + "dollsList.json";
+  };
+  PublishDocuments();
+  Launch();
+  // Each attempt ends when the server says how long its answer is, not 50 frames later, when all has come.
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        front.Tick();
+        return windows->timesCalled == 2;
+      },
+      AbstractTextLoader::kRetrySeconds + 1));
 }
 
 TEST_F(Documents, ALoginPageIsNeitherTakenNorCached) {

@@ -39,7 +39,17 @@ class Http : public support::EngineTest {
       response.set_header("X-Redirect", "yes");
       response.set_redirect(request.has_param("to") ? request.get_param_value("to") : "/redirect");
     });
+    const auto moved = [](const httplib::Request& request, httplib::Response& response) {
+      response.set_redirect("/echo", std::stoi(request.get_param_value("status")));
+    };
+    _server.Post("/moved", moved).Put("/moved", moved);
     _server.Get("/large", [](const auto&, auto& response) { response.body = std::string(3 << 20, 'x'); });
+    _server.Get("/endless", [this](const auto&, auto& response) {
+      response.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
+        const std::string part(600, 'x');
+        return !_isEnding && sink.write(part.data(), part.size());
+      });
+    });
     _server.Get("/stall", [this](const auto&, auto&) { _isEnding.wait(false); });
     _base = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
     _thread = std::thread([this] { _server.listen_after_bind(); });
@@ -82,6 +92,22 @@ TEST_F(Http, SendsEveryMethodWithItsBodyAndHeaders) {
   EXPECT_EQ(Send({.url = _base + "/large"}).body.size(), 3u << 20);
 }
 
+TEST_F(Http, ARedirectKeepsTheMethodAndTheBodyUnlessItSaysToGetAnother) {
+  const std::string binary("\x89P\0G", 4);
+  for (const int status : {301, 302, 303, 307, 308}) {
+    SCOPED_TRACE(status);
+    const std::string url = _base + "/moved?status=" + std::to_string(status);
+    EXPECT_EQ(Send({.url = url, .method = HttpMethod::Post, .body = "a=b"}).body,
+              status == 303 ? "GET  " : "POST application/x-www-form-urlencoded a=b");
+    EXPECT_EQ(Send({.url = url, .method = HttpMethod::Post, .form = {{"a", "1"}, {"image", binary}}}).body,
+              status == 303 ? "GET  " : "a=1;image=" + binary + ";");
+    if (status != 303) {
+      EXPECT_EQ(Send({url, HttpMethod::Put, {{"Content-Type", "application/json"}}, "{}"}).body,
+                "PUT application/json {}");
+    }
+  }
+}
+
 TEST_F(Http, TellsHttpErrorsFromNetworkErrors) {
   const HttpResponse missing = Send({.url = _base + "/missing"});
   EXPECT_TRUE(missing.Failed() && missing.IsHttpError() && !missing.isNetworkError);
@@ -94,6 +120,7 @@ TEST_F(Http, TellsHttpErrorsFromNetworkErrors) {
            {.url = "http://127.0.0.1:1/"},
            {.url = _base + "/redirect"},
            {.url = _base + "/large", .maxResponseBytes = 1000},
+           {.url = _base + "/endless", .maxResponseBytes = 1000},
            {.url = _base + "/echo", .headers = {{"X-Sent", "a\r\nX-Other: b"}}},
        }) {
     const HttpResponse response = Send(request);

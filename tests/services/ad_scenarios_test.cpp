@@ -6,6 +6,7 @@
 #include "services/ads/ads_controller.h"
 #include "services/crosspromo/cross_promo_downloader.h"
 #include "services/crosspromo/full_screen_ad.h"
+#include "support/front_server.h"
 #include "support/mainmenu_moves.h"
 #include "support/playing.h"
 #include "support/services_moves.h"
@@ -100,6 +101,23 @@ TEST_F(Ads, ATapOnTheFullScreenOfferLeadsToItsAppAndThenHome) {
   Server().ClearRequests();
   QuickStart(*this);
   EXPECT_THAT(Server().Requests("/promo/"), Each(Field(&server::Request::path, Not(HasSubstr("_full")))));
+}
+
+TEST_F(Ads, OffersThatTakeSixSecondsAreShownInTheSameRun) {
+  FrontServer analytics(Server().BaseUrl());
+  analytics.Hold("/controller/GetConfigByAppName", 6);
+  options.settings = R"({"analyticsServerUrl": ")" + analytics.BaseUrl() + R"(controller/"})";
+  aroundFrame = [&](const std::function<void()>& step) {
+    step();
+    analytics.Tick();
+  };
+  ServeAdsOnlyFrom(*this, AdProvider::CrossPromo);
+  QuickStart(*this);
+  WaitUntil("the offers", [&] { return !Server().Requests("/controller/GetConfigByAppName").empty(); });
+  OpenDoll(*this);
+  Tap("HomeButton");
+  EXPECT_THAT(Report("AdShow"), HasSubstr("\"adsType\":3"));
+  EXPECT_THAT(analytics.Received("/controller/GetConfigByAppName"), SizeIs(1));
 }
 
 TEST_F(Ads, ASlowPictureNeverCoversALaterOfferAndARefusedAddressIsAFailedPicture) {

@@ -1,7 +1,10 @@
 #include "content/documents/text_loader.h"
 
+#include <algorithm>
+
 #include "content/web/web_asset_loader.h"
 #include "core/saved/local_path_storage.h"
+#include "engine/data/json.h"
 #include "engine/net/url.h"
 #include "engine/tasks/waits.h"
 
@@ -17,7 +20,8 @@ void AbstractTextLoader::Load(const std::string& url, CachingStrategy cachingStr
   const std::shared_ptr<WebAssetRequest> request = WebAssetLoader::Get(url);
   if (!Url::Parse(url).value().IsWeb()) throw ArgumentError("not a web address: " + url);
   request->Caching(cachingStrategy, LocalPathStorage::GetCacheLocationFromUrl)
-      .Timeout(kTimeoutSeconds)
+      .Timeout(_timeoutSeconds)
+      .MaxBytes(kMaxJsonBytes)
       .Expecting(Check())
       .OnTextReceived(this, [this](const std::string& json) { OnSuccessDownload(json); })
       .OnError(this, [=, this](const WebResponse&) { OnError(url, cachingStrategy).Forget(); });
@@ -26,11 +30,13 @@ void AbstractTextLoader::Load(const std::string& url, CachingStrategy cachingStr
 
 void AbstractTextLoader::OnSuccessDownload(const std::string&) {
   _isSuccessDownload = true;
+  _timeoutSeconds = kTimeoutSeconds;
   if (_onDownloadSuccess) _onDownloadSuccess();
 }
 
 Task<> AbstractTextLoader::OnError(std::string url, CachingStrategy cachingStrategy) {
   if (_onDownloadError) RunLogged(_onDownloadError);
+  _timeoutSeconds = std::min(2 * _timeoutSeconds, kLongestTimeoutSeconds);
   co_await Delay(kRetrySeconds);
   Load(url, cachingStrategy);
 }

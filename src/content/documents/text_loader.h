@@ -20,7 +20,10 @@ struct ITextLoader : virtual Object {
 // `OnSuccessDownload`, which also calls this one's.
 class AbstractTextLoader : public virtual ITextLoader {
  public:
+  // For the first attempt. After each failure the next may take twice as long, up to the longest, so that a
+  // slow link gets through in the end; the pause between them stays.
   static constexpr int kTimeoutSeconds = 4;
+  static constexpr int kLongestTimeoutSeconds = 60;
   static constexpr double kRetrySeconds = 2;
 
   // The first is raised for each failed attempt, the second for each document. Either may be empty.
@@ -42,6 +45,7 @@ class AbstractTextLoader : public virtual ITextLoader {
  private:
   Task<> NoteCacheWrite(Task<WebResponse> run);
 
+  int _timeoutSeconds = kTimeoutSeconds;
   bool _isSuccessDownload = false;
   bool _hasRefreshedCache = false;
   std::function<void()> _onDownloadError;

@@ -61,6 +61,13 @@ WebAssetRequest& WebAssetRequest::Timeout(int timeout) {
   return *this;
 }
 
+WebAssetRequest& WebAssetRequest::MaxBytes(std::size_t maxBytes) {
+  if (maxBytes != _maxBytes && MayChange("MaxBytes", "can't change the size limit of sent request.")) {
+    _maxBytes = maxBytes;
+  }
+  return *this;
+}
+
 WebAssetRequest& WebAssetRequest::Caching(CachingStrategy strategy, CachePathProvider cachePathProvider) {
   if (!MayChange("Caching", "can't caching strategy for sent request.")) return *this;
   if (strategy != CachingStrategy::None) _cachePath = cachePathProvider(_uri);

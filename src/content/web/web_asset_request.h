@@ -36,6 +36,8 @@ class WebAssetRequest : public virtual Object, public std::enable_shared_from_th
   WebAssetRequest& SetHeader(std::string name, std::string value);
   // In seconds. With 0 the request fails only when it has stalled.
   WebAssetRequest& Timeout(int timeout);
+  // A longer answer, from the server or the cache file, is a failure as soon as it passes this.
+  WebAssetRequest& MaxBytes(std::size_t maxBytes);
   // Asks the provider at once, so it throws what that throws. Bundles have no cache file: see `KeptBundles`.
   WebAssetRequest& Caching(CachingStrategy strategy, CachePathProvider cachePathProvider);
   // A body that fails the check is a failed attempt, from the server and from the cache file alike.
@@ -101,6 +103,7 @@ class WebAssetRequest : public virtual Object, public std::enable_shared_from_th
   std::string _body;
   std::vector<FormSection> _bodyIMultipartFormSectionList;
   int _requestTimeout = 0;
+  std::size_t _maxBytes = HttpRequest{}.maxResponseBytes;
   bool _requestFromCache = false;
   std::string _cachePath;
   CachingStrategy _cacheStrategy = CachingStrategy::None;

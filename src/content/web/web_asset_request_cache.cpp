@@ -53,7 +53,7 @@ Task<WebResponse> WebAssetRequest::FallBackToCache() {
 
 Task<WebResponse> WebAssetRequest::RequestFromCache() const {
   WebAssetRequest read(FileUrl(_cachePath), _method == HttpMethod::Head ? _method : HttpMethod::Get);
-  read.AssetType(_contentType).Expecting(_check);
+  read.AssetType(_contentType).Expecting(_check).MaxBytes(_maxBytes);
   read._requestFromCache = true;
   read._cachePath = _cachePath;
   co_return co_await read.Transfer();
@@ -63,7 +63,7 @@ Task<WebResponse> WebAssetRequest::RequestFromRemote(HttpMethod method) const {
   DebugLog::LogFormat("WebAssetRequest.RequestFromRemote #{0} ({1} : \"{2}\") cachePath: \"{3}\"", _id,
                       EnumName(method), _url, _cachePath);
   WebAssetRequest fetch(_url, method);
-  fetch.Timeout(_requestTimeout);
+  fetch.Timeout(_requestTimeout).MaxBytes(_maxBytes);
   if (method != HttpMethod::Head) fetch.AssetType(_contentType).Expecting(_check);
   co_return co_await fetch.Transfer();
 }

@@ -61,6 +61,7 @@ HttpRequest WebAssetRequest::MakeHttpRequest() const {
   HttpRequest request{.url = _uri,
                       .headers = _headers,
                       .timeoutSeconds = static_cast<double>(_requestTimeout),
+                      .maxResponseBytes = _maxBytes,
                       .isLocalFile = _requestFromCache};
   if (_contentType != WebAssetContentType::Default) return request;
 

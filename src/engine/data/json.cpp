@@ -9,14 +9,13 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kMaxBytes = 8 << 20;
 constexpr std::size_t kMaxDepth = 96;
 // An ordered object finds its keys by scanning, so parsing a huge one would take quadratic time.
 constexpr int kMaxKeys = 4096;
 
 // Why the text is too much to parse, or null.
 const char* Excess(std::string_view text) {
-  if (text.size() > kMaxBytes) return "the text is too long";
+  if (text.size() > kMaxJsonBytes) return "the text is too long";
   std::vector<int> keysByLevel;
   bool isInString = false;
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -68,6 +68,7 @@ void CurlTransfer::SetBody() {
   if (_request.method == HttpMethod::Head) curl_easy_setopt(_handle, CURLOPT_NOBODY, 1L);
   if (_request.method == HttpMethod::Get || _request.method == HttpMethod::Head) return;
   if (_request.isLocalFile) throw ArgumentError("A local file can only be read");
+  KeepBodyOnRedirect();
 
   if (_request.method == HttpMethod::Post && !_request.form.empty()) {
     _form = curl_mime_init(_handle);
@@ -83,11 +84,17 @@ void CurlTransfer::SetBody() {
   }
   curl_easy_setopt(_handle, CURLOPT_POSTFIELDS, _request.body.data());
   curl_easy_setopt(_handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body.size()));
-  if (_request.method == HttpMethod::Put) {
-    curl_easy_setopt(_handle, CURLOPT_CUSTOMREQUEST, "PUT");
-    // Otherwise a redirect would repeat the PUT without its body.
-    curl_easy_setopt(_handle, CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_ALL));
-  }
+  if (_request.method == HttpMethod::Put) curl_easy_setopt(_handle, CURLOPT_CUSTOMREQUEST, "PUT");
+}
+
+// Servers move behind ordinary redirects (to https, or through a load balancer's 301 or 302), after which
+// curl would repeat a POST as a GET without its body. So a redirect keeps both, as 307 and 308 do anyway;
+// only a POST's "303 See Other" becomes the GET that it asks for. A PUT is a custom method, which curl keeps
+// even then, so it keeps its body too.
+void CurlTransfer::KeepBodyOnRedirect() {
+  const long kept =
+      _request.method == HttpMethod::Put ? CURL_REDIR_POST_ALL : CURL_REDIR_POST_301 | CURL_REDIR_POST_302;
+  curl_easy_setopt(_handle, CURLOPT_POSTREDIR, kept);
 }
 
 void CurlTransfer::SetHeaders() {
@@ -115,6 +122,9 @@ void CurlTransfer::SetReceivers() {
   curl_easy_setopt(_handle, CURLOPT_HEADERDATA, this);
   // Each frame reads one buffer, so its size sets the top speed of a download.
   curl_easy_setopt(_handle, CURLOPT_BUFFERSIZE, 512L << 10);
+  // An answer that says beforehand that it is too long is refused before its body; any other, as soon as it
+  // passes the limit.
+  curl_easy_setopt(_handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_request.maxResponseBytes));
 }
 
 std::size_t CurlTransfer::ReceiveBody(std::string_view bytes) {
@@ -137,7 +147,7 @@ std::size_t CurlTransfer::ReceiveHeader(std::string_view line) {
 }
 
 void CurlTransfer::Finish(CURLcode result) {
-  if (_isTooLong) return Fail("The answer is too long");
+  if (_isTooLong || result == CURLE_FILESIZE_EXCEEDED) return Fail("The answer is too long");
   if (result != CURLE_OK) return Fail(_errorText[0] ? _errorText : curl_easy_strerror(result));
   long status = 200;
   if (!_request.isLocalFile) curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);

@@ -32,6 +32,7 @@ class CurlTransfer {
  private:
   void SetAddress();
   void SetBody();
+  void KeepBodyOnRedirect();
   void SetHeaders();
   void SetReceivers();
   void Release();

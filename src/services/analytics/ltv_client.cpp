@@ -97,13 +97,13 @@ void LTVClient::OnUserActions(UserAction& userAction) {
   Report(PathStorage::USER_ACTION(), body, CatchEx).Forget();
 }
 
-Task<std::string> LTVClient::GetLocalCreativesListWithException(bool isHaveFullScreen, int timeoutSeconds) {
+Task<std::string> LTVClient::GetLocalCreativesListWithException(bool isHaveFullScreen) {
   try {
     const StoreType store = CheckDataInitialized("GetLocalCreativesListWithException").userAppInfo->storeType;
     const CreativeByPackageName request{device::PackageName(), std::string(EnumName(store)),
                                         isHaveFullScreen};
     co_return co_await SendPostRequest(ToJson(request), ContentTypes::CONTENT_TYPE_JSON,
-                                       PathStorage::SERVER_URL() + "GetConfigByAppName", timeoutSeconds);
+                                       PathStorage::SERVER_URL() + "GetConfigByAppName");
   } catch (const std::exception& error) {
     CatchEx(error);
     throw;

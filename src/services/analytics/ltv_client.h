@@ -29,7 +29,7 @@ class LTVClient {
   static void OnUserActions(UserAction&& userAction) { OnUserActions(userAction); }
 
   // The text of the offers document. A failure is logged and thrown.
-  static Task<std::string> GetLocalCreativesListWithException(bool isHaveFullScreen, int timeoutSeconds = 0);
+  static Task<std::string> GetLocalCreativesListWithException(bool isHaveFullScreen);
 };
 
 }  // namespace ribbon

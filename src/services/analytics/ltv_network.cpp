@@ -1,6 +1,7 @@
 #include "services/analytics/ltv_network.h"
 
 #include "core/settings/deployment_settings.h"
+#include "engine/data/json.h"
 #include "engine/net/http.h"
 
 namespace ribbon::ltv {
@@ -33,10 +34,9 @@ Task<> SendPutRequest(std::string text, std::string headerType, std::string url)
   co_await Send({.url = url, .method = HttpMethod::Put}, text, headerType, "Ex in Put Request ,Url = ");
 }
 
-Task<std::string> SendPostRequest(std::string json, std::string headerType, std::string url,
-                                  int timeoutSeconds) {
-  return Send({.url = url, .method = HttpMethod::Post, .timeoutSeconds = static_cast<double>(timeoutSeconds)},
-              json, headerType, "Ex in Post Request , Url = ");
+Task<std::string> SendPostRequest(std::string json, std::string headerType, std::string url) {
+  return Send({.url = url, .method = HttpMethod::Post, .maxResponseBytes = kMaxJsonBytes}, json, headerType,
+              "Ex in Post Request , Url = ");
 }
 
 }  // namespace ribbon::ltv

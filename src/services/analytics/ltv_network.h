@@ -27,9 +27,10 @@ struct WebError : Error {
 // The server reads ASCII only: every other character of the UTF-8 text becomes a question mark.
 std::string ToAscii(std::string_view text);
 
-// These throw `WebError` when the request fails.
+// These throw `WebError` when the request fails. They set no time-out: a slow server is waited for, as long
+// as the engine sees bytes move.
 Task<> SendPutRequest(std::string text, std::string headerType, std::string url);
-Task<std::string> SendPostRequest(std::string json, std::string headerType, std::string url,
-                                  int timeoutSeconds);
+// The answer is a JSON document, and fails as soon as it is longer than one may be.
+Task<std::string> SendPostRequest(std::string json, std::string headerType, std::string url);
 
 }  // namespace ribbon::ltv

@@ -17,7 +17,7 @@ Task<> CrossPromoLoader::RequestOffers() {
     co_await Until(LTVClient::IsInit);
   }
   try {
-    OnSuccessDownload(co_await LTVClient::GetLocalCreativesListWithException(true, kTimeoutSeconds));
+    OnSuccessDownload(co_await LTVClient::GetLocalCreativesListWithException(true));
   } catch (const std::exception&) {
     _hasFailed = true;
     OnError("", CachingStrategy::None).Forget();
