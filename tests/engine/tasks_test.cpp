@@ -30,6 +30,10 @@ Task<int> After(double seconds, int value) {
 }
 
 Task<> Finish(Task<int> task) { co_await task; }
+Task<> ThrowAfter(double seconds, int thrown) {
+  co_await Delay(seconds);
+  throw thrown;
+}
 Task<> Watch(Ref<Node> node) {
   co_await Until([node] { return node->Name() == "never"; });
 }
@@ -63,6 +67,13 @@ TEST_F(Tasks, AFailureReachesTheAwaiterOrElseTheLogOnce) {
   (void)After(0, -3);
   Step(2);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("negative -2"), HasSubstr("negative -3")));
+}
+
+TEST_F(Tasks, WhateverATaskThrowsReachesTheAwaiterOrElseTheLog) {
+  EXPECT_THROW(Await(ThrowAfter(0, 1)), int);
+  ThrowAfter(0, 2).Forget();
+  Step(2);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("int")));
 }
 
 TEST_F(Tasks, WhenAllWaitsForEveryoneAndWhenAnyForTheFirst) {
