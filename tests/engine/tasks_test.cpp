@@ -84,6 +84,22 @@ TEST_F(Tasks, WhenAllWaitsForEveryoneAndWhenAnyForTheFirst) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("negative -2")));
 }
 
+TEST_F(Tasks, WhenAnyEndsTheOthersWithTheFirst) {
+  for (const int first : {1, -1}) {
+    const auto steps = std::make_shared<int>();
+    const Task<int> race = WhenAny({NewWorker().Count(steps), Finish(After(0.1, first))});
+    if (first > 0) {
+      EXPECT_EQ(Await(race), 1);
+    } else {
+      EXPECT_THROW(Await(race), ArgumentError);
+    }
+    const int stepsAtTheEnd = *steps;
+    Step(3);
+    EXPECT_EQ(*steps, stepsAtTheEnd);
+    EXPECT_EQ(steps.use_count(), 1) << "the loser's locals are freed";
+  }
+}
+
 TEST_F(Tasks, ATaskEndsWithItsOwnerAndItsAwaiterIsTold) {
   const auto steps = std::make_shared<int>();
   Worker& worker = NewWorker();
