@@ -84,6 +84,46 @@ TEST_F(Ads, AGateOpensWhateverTheResult) {
   EXPECT_THAT(Report("AdShow"), HasSubstr("\"adsType\":1"));
 }
 
+TEST_F(Ads, AnAdThatNeverTellsOfItsCloseKeepsThePlayerAMinuteAtMost) {
+  OpenDollWithAdsFrom(AdProvider::GoogleAdMob);
+  StandIn(AdProvider::GoogleAdMob).script.isSilentOnceShown = true;
+  Tap("HomeButton");
+  CloseAd(*this);
+  Wait(50);
+  EXPECT_NE(ShownScreen(), SceneNames::MainMenu);
+  WaitForHome(*this);
+  EXPECT_THAT(logLines, Contains(HasSubstr("has not ended its show in 60 s")));
+
+  StandIn(AdProvider::GoogleAdMob).script = {};
+  OpenDoll(*this);
+  Wait(1);
+  Tap("HomeButton");
+  CloseAd(*this);
+  Wait(1);
+  EXPECT_EQ(ShownScreen(), SceneNames::MainMenu) << "the next show has an end of its own";
+}
+
+TEST_F(Ads, AGateOpensAMinuteAfterAnAdThatNeverEnds) {
+  struct Gate : IAdGate {
+    void CloseAdMobPanel() override { ++openings; }
+    int openings = 0;
+  } gate;
+  ServeAdsOnlyFrom(*this, AdProvider::Vungle);
+  QuickStart(*this);
+  const auto ads = AdsController::Instance();
+  ads->votePanel = &gate;
+  ads->OnOpenContest();
+  StandIn(AdProvider::Vungle).script.isSilentOnceShown = true;
+  Wait(1);
+  ads->TryShowRewardedAdd();
+  Wait(59);
+  EXPECT_EQ(gate.openings, 0);
+  EXPECT_TRUE(IsAdShown(*this));
+  Wait(2);
+  EXPECT_EQ(gate.openings, 1);
+  EXPECT_FALSE(IsAdShown(*this)) << "the stand-in's card is taken down";
+}
+
 TEST_F(Ads, ATapOnTheFullScreenOfferLeadsToItsAppAndThenHome) {
   options.settings = R"({"currentBuildPlatform": "Amazon"})";
   OpenDollWithAdsFrom(AdProvider::CrossPromo);
