@@ -16,6 +16,12 @@ namespace {
 using namespace support;
 using namespace testing;
 
+// The vote panel's, which counts its openings.
+struct Gate : IAdGate {
+  void CloseAdMobPanel() override { ++openings; }
+  int openings = 0;
+};
+
 class Ads : public Playing {
  protected:
   void OpenDollWithAdsFrom(AdProvider provider, AgeStatus age = AgeStatus::More16) {
@@ -60,10 +66,7 @@ TEST_F(Ads, EachNetworksAdStandsOnTheWayHome) {
 }
 
 TEST_F(Ads, AGateOpensWhateverTheResult) {
-  struct Gate : IAdGate {
-    void CloseAdMobPanel() override { ++openings; }
-    int openings = 0;
-  } gate;
+  Gate gate;
   ServeAdsOnlyFrom(*this, AdProvider::GoogleAdMob);
   Launch();
   const auto ads = AdsController::Instance();
@@ -104,10 +107,7 @@ TEST_F(Ads, AnAdThatNeverTellsOfItsCloseKeepsThePlayerAMinuteAtMost) {
 }
 
 TEST_F(Ads, AGateOpensAMinuteAfterAnAdThatNeverEnds) {
-  struct Gate : IAdGate {
-    void CloseAdMobPanel() override { ++openings; }
-    int openings = 0;
-  } gate;
+  Gate gate;
   ServeAdsOnlyFrom(*this, AdProvider::Vungle);
   QuickStart(*this);
   const auto ads = AdsController::Instance();

@@ -15,8 +15,8 @@ void LogError(std::string_view text);
 
 // "ArgumentError: its text".
 std::string Describe(const std::exception& error);
-// The same for whatever is being thrown, only inside a `catch`. What is not a `std::exception` is named by its
-// type, since it has no text.
+// The same for whatever is being thrown, only inside a `catch`. What is not a `std::exception` is named by
+// its type, since it has no text.
 std::string DescribeCurrentError();
 
 // Where failures stop: runs the action and logs what it throws, whatever that is.
