@@ -1,4 +1,5 @@
 #include "content/web/kept_bundles.h"
+#include "content/web/routine_queue.h"
 #include "content/web/web_asset_request_batch.h"
 #include "content/web_test.h"
 #include "core/logging/debug_log.h"
@@ -144,6 +145,21 @@ TEST_F(WebRequests, ABatchRunsOnlySoManyAtOnceAndCompletesAfterTheLast) {
   EXPECT_EQ(most, 3);
   EXPECT_THAT(endedAtCompletion, ElementsAre(5));
   EXPECT_FALSE(batch->Started());
+}
+
+TEST_F(WebRequests, AQueuedRoutineThatThrowsAnythingGivesUpItsPlace) {
+  const auto queue = std::make_shared<RoutineQueue>(1);
+  bool isSecondRun = false;
+  queue->Enqueue([]() -> Task<> { throw 3; });
+  queue->Enqueue([&isSecondRun]() -> Task<> {
+    isSecondRun = true;
+    return {};
+  });
+  queue->StartQueued();
+  Step(2);
+  EXPECT_TRUE(isSecondRun);
+  EXPECT_FALSE(queue->Busy());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("int")));
 }
 
 }  // namespace

@@ -79,6 +79,16 @@ TEST_F(EventBusTest, AFailingHandlerIsLoggedAndTheRestAreReached) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cracked")));
 }
 
+TEST_F(EventBusTest, WhateverAHandlerThrowsIsLoggedAndTheRaiseEnds) {
+  SubscribeAll();
+  second.onRing = [] { throw 42; };
+  EXPECT_THAT(RingAll(), ElementsAre(1, 2, 3));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("int")));
+  // The raise has ended, so a leaver goes at once and is not heard again.
+  second.Unsubscribe();
+  EXPECT_THAT(RingAll(), ElementsAre(1, 3));
+}
+
 TEST_F(EventBusTest, JoiningAndLeavingCountFromTheNextRaise) {
   first.Subscribe();
   second.Subscribe();

@@ -30,6 +30,10 @@ Task<int> After(double seconds, int value) {
 }
 
 Task<> Finish(Task<int> task) { co_await task; }
+Task<> ThrowAfter(double seconds, int thrown) {
+  co_await Delay(seconds);
+  throw thrown;
+}
 Task<> Watch(Ref<Node> node) {
   co_await Until([node] { return node->Name() == "never"; });
 }
@@ -65,12 +69,35 @@ TEST_F(Tasks, AFailureReachesTheAwaiterOrElseTheLogOnce) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("negative -2"), HasSubstr("negative -3")));
 }
 
+TEST_F(Tasks, WhateverATaskThrowsReachesTheAwaiterOrElseTheLog) {
+  EXPECT_THROW(Await(ThrowAfter(0, 1)), int);
+  ThrowAfter(0, 2).Forget();
+  Step(2);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("int")));
+}
+
 TEST_F(Tasks, WhenAllWaitsForEveryoneAndWhenAnyForTheFirst) {
   EXPECT_EQ(Await(WhenAny({Finish(After(2, 1)), Finish(After(1, 1))})), 1);
   const double start = Clock::Now();
   EXPECT_THROW(Await(WhenAll({Finish(After(0, -1)), Finish(After(1, -2))})), ArgumentError);
   EXPECT_NEAR(Clock::Now() - start, 1, 0.02);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("negative -2")));
+}
+
+TEST_F(Tasks, WhenAnyEndsTheOthersWithTheFirst) {
+  for (const int first : {1, -1}) {
+    const auto steps = std::make_shared<int>();
+    const Task<int> race = WhenAny({NewWorker().Count(steps), Finish(After(0.1, first))});
+    if (first > 0) {
+      EXPECT_EQ(Await(race), 1);
+    } else {
+      EXPECT_THROW(Await(race), ArgumentError);
+    }
+    const int stepsAtTheEnd = *steps;
+    Step(3);
+    EXPECT_EQ(*steps, stepsAtTheEnd);
+    EXPECT_EQ(steps.use_count(), 1) << "the loser's locals are freed";
+  }
 }
 
 TEST_F(Tasks, ATaskEndsWithItsOwnerAndItsAwaiterIsTold) {

@@ -132,6 +132,14 @@ TEST_F(Tweens, OneThatThrowsIsLoggedAndTheOthersGoOn) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken setter")));
 }
 
+TEST_F(Tweens, WhateverOneThrowsIsLogged) {
+  TweenFloat(_node, [] { return 0.f; }, [](float) { throw 'x'; }, 1, 1);
+  TweenLocalMoveX(*_node, 1, 0.1f);
+  StepSeconds(0.1);
+  EXPECT_EQ(X(), 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("char")));
+}
+
 TEST(AnimationCurves, FollowTangentsBetweenSortedKeysAndHoldOutsideThem) {
   auto curve = FromJson<AnimationCurve>(
       R"([{"time": 2, "value": 4, "inTangent": 4}, {"time": 0, "value": 0}])", "parabola");

@@ -1,4 +1,6 @@
 #include "core/events/mainmenu_events.h"
+#include "engine/base/run_state.h"
+#include "engine/tasks/scheduler.h"
 #include "navigation/input/drag_handler.h"
 #include "navigation/screens/shown_screen.h"
 #include "navigation/top_buttons/next_prev_button.h"
@@ -101,6 +103,21 @@ TEST_F(Navigating, LeavingThePhotoScreenWithoutAPhotoNeedsAYes) {
     EXPECT_EQ(ShownScreen(), SceneNames::ScreenShot) << refusal;
   }
   GoHome(*this, StartOver::asked);
+}
+
+// Whatever else runs meanwhile comes and goes, while a poller left by each question would pile up.
+TEST_F(Navigating, DeclinedQuestionsLeaveNothingWaiting) {
+  EventBus::Send(&ISceneController::EnableNewScreen, SceneNames::ScreenShot);
+  Step(3);
+  const auto decline = [this] {
+    Tap("HomeButton");
+    Tap("start_over/No");
+    Wait(1);
+    return RunState<engine::detail::Scheduler>().Unfinished();
+  };
+  const std::size_t afterTheFirst = decline();
+  for (int i = 0; i < 8; ++i) decline();
+  EXPECT_LE(decline(), afterTheFirst);
 }
 
 TEST_F(Navigating, AQuestionAskedAsTheScreenChangesIsAskedOnTheNewScreen) {

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "navigation/screens/scene.h"
 #include "navigation/settings/language_menu.h"
+#include "navigation/windows/fail_connection_pop_up.h"
 #include "navigation/windows/pop_up_manager.h"
 #include "support/dressup_moves.h"
 #include "support/mainmenu_moves.h"
@@ -78,6 +79,21 @@ TEST_F(Windows, TheConnectionNoticeCanBeReadInEveryLanguage) {
     const float pixels = message.ShownFontSize() * std::abs(pixelsPerUnit) * message.node().WorldScale().y;
     EXPECT_GE(pixels, 15);
   }
+}
+
+TEST_F(Windows, ClosingOneThatWasNeverShownRunsItsOwnClose) {
+  QuickStart(*this);
+  // Every document that arrives closes the connection notice, which nobody has seen yet.
+  const auto notices = World::Current().Root().GetComponentsInChildren<FailConnectionPopUp>();
+  ASSERT_THAT(notices, SizeIs(1));
+  EXPECT_GT(notices[0]->node().LocalPosition().x, 40) << "parked by its own close";
+  EXPECT_FALSE(IsShown("fail_connection"));
+
+  OpenDoll(*this);
+  The<PopUpManager>().OnCallPopUp(PopUpName::FailConnection);
+  EXPECT_TRUE(TryPlaceOf(Find("fail_connection/Retry")));
+  EXPECT_EQ(Find("fail_connection").GetComponent<Canvas>()->GetCamera(),
+            EventBus::Query(&ISceneController::CurrScene)->camera);
 }
 
 TEST_F(Windows, TheConnectionNoticeLeavesACloseButtonFree) {

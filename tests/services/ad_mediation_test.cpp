@@ -122,6 +122,42 @@ TEST_F(AdMediation, EachNetworksShowEndsInOneResultOneReportAndAReload) {
   EXPECT_THAT(LogLines(), Each(Not(HasSubstr("secret"))));
 }
 
+TEST_F(AdMediation, AShowWithoutAnEndIsOverAfterAMinuteAndTheNextOneIsItsOwn) {
+  const AdScript silent{.isSilentOnceShown = true};
+  // Left open, the card sends its end when the game has taken it down: too late to count.
+  const std::tuple<AdProvider, AdType, AdScript> rows[] = {{GoogleAdMob, Interstitial, silent},
+                                                           {AppLovin, Interstitial, silent},
+                                                           {Vungle, Rewarded, silent},
+                                                           {GoogleAdMob, Rewarded, {}},
+                                                           {Vungle, Interstitial, {}}};
+  for (const auto& [name, type, script] : rows) {
+    SCOPED_TRACE(EnumName(name));
+    NewRun();
+    device::StandInNetwork& network = StandIn(name);
+    network.script = script;
+    StartAndLoad(name, type);
+    Show(type);
+    StepSeconds(59);
+    EXPECT_THAT(results, IsEmpty());
+    EXPECT_TRUE(network.IsShowing());
+    StepSeconds(1.1);
+    EXPECT_THAT(results, ElementsAre(false));
+    EXPECT_FALSE(network.IsShowing()) << "its card is taken down";
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("has not ended its show in 60 s")));
+    StepSeconds(2);
+    EXPECT_THAT(results, SizeIs(1));
+    EXPECT_THAT(server.Requests("/controller/AdShow"), SizeIs(1));
+
+    network.script = {};
+    StepSeconds(1);
+    Show(type);
+    EXPECT_TRUE(network.IsShowing()) << "the request is free again";
+    network.CloseAd();
+    StepSeconds(2);
+    EXPECT_THAT(results, SizeIs(2));
+  }
+}
+
 TEST_F(AdMediation, AFailedLoadIsRetriedAtOnceAndASilentOneAfterFiveSeconds) {
   const std::tuple<AdProvider, AdScript::Load, double> rows[] = {{GoogleAdMob, AdScript::Load::NoFill, 0.3},
                                                                  {AppLovin, AdScript::Load::NoFill, 0.3},

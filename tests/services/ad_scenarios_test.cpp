@@ -17,6 +17,12 @@ namespace {
 using namespace support;
 using namespace testing;
 
+// The vote panel's, which counts its openings.
+struct Gate : IAdGate {
+  void CloseAdMobPanel() override { ++openings; }
+  int openings = 0;
+};
+
 class Ads : public Playing {
  protected:
   void OpenDollWithAdsFrom(AdProvider provider, AgeStatus age = AgeStatus::More16) {
@@ -61,10 +67,7 @@ TEST_F(Ads, EachNetworksAdStandsOnTheWayHome) {
 }
 
 TEST_F(Ads, AGateOpensWhateverTheResult) {
-  struct Gate : IAdGate {
-    void CloseAdMobPanel() override { ++openings; }
-    int openings = 0;
-  } gate;
+  Gate gate;
   ServeAdsOnlyFrom(*this, AdProvider::GoogleAdMob);
   Launch();
   const auto ads = AdsController::Instance();
@@ -83,6 +86,43 @@ TEST_F(Ads, AGateOpensWhateverTheResult) {
   Wait(0.5);
   EXPECT_EQ(gate.openings, 2);
   EXPECT_THAT(Report("AdShow"), HasSubstr("\"adsType\":1"));
+}
+
+TEST_F(Ads, AnAdThatNeverTellsOfItsCloseKeepsThePlayerAMinuteAtMost) {
+  OpenDollWithAdsFrom(AdProvider::GoogleAdMob);
+  StandIn(AdProvider::GoogleAdMob).script.isSilentOnceShown = true;
+  Tap("HomeButton");
+  CloseAd(*this);
+  Wait(50);
+  EXPECT_NE(ShownScreen(), SceneNames::MainMenu);
+  WaitForHome(*this);
+  EXPECT_THAT(logLines, Contains(HasSubstr("has not ended its show in 60 s")));
+
+  StandIn(AdProvider::GoogleAdMob).script = {};
+  OpenDoll(*this);
+  Wait(1);
+  Tap("HomeButton");
+  CloseAd(*this);
+  Wait(1);
+  EXPECT_EQ(ShownScreen(), SceneNames::MainMenu) << "the next show has an end of its own";
+}
+
+TEST_F(Ads, AGateOpensAMinuteAfterAnAdThatNeverEnds) {
+  Gate gate;
+  ServeAdsOnlyFrom(*this, AdProvider::Vungle);
+  QuickStart(*this);
+  const auto ads = AdsController::Instance();
+  ads->votePanel = &gate;
+  ads->OnOpenContest();
+  StandIn(AdProvider::Vungle).script.isSilentOnceShown = true;
+  Wait(1);
+  ads->TryShowRewardedAdd();
+  Wait(59);
+  EXPECT_EQ(gate.openings, 0);
+  EXPECT_TRUE(IsAdShown(*this));
+  Wait(2);
+  EXPECT_EQ(gate.openings, 1);
+  EXPECT_FALSE(IsAdShown(*this)) << "the stand-in's card is taken down";
 }
 
 TEST_F(Ads, ATapOnTheFullScreenOfferLeadsToItsAppAndThenHome) {

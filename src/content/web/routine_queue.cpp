@@ -21,8 +21,9 @@ Task<> RoutineQueue::Runner(PendingRoutine routine) {
   ++_numActive;
   try {
     co_await routine();
-  } catch (const std::exception& error) {
-    LogError(Describe(error));
+  } catch (...) {
+    // Whatever it was, the routine's place goes to the next.
+    LogError(DescribeCurrentError());
   }
   --_numActive;
   StartQueued();

@@ -36,6 +36,7 @@ Task<> StandInNetwork::RunShow(std::string unitId, std::function<void(ShowEvent)
   const Ref<Node> card = ShowTestAdCard(_name, this, [this] { CloseAd(); });
   _isShowing = true;
   co_await NextFrame();
+  if (script.isSilentOnceShown) onEvent = [](ShowEvent) {};
   onEvent(ShowEvent::Displayed);
   co_await While([this] { return _isShowing; });
   if (card) card->Destroy();

@@ -25,6 +25,8 @@ struct AdScript {
   Load load = Load::Fill;
   float loadSeconds = 0.3f;
   bool failsToShow = false;
+  // Once its card is up it tells the game nothing more, as a network that has lost the end of its show.
+  bool isSilentOnceShown = false;
   // How long after the close a reward comes: 0 is just before it, and none is never.
   std::optional<float> rewardSeconds = 0;
   double rewardAmount = 1;
@@ -40,7 +42,7 @@ class StandInNetwork : public virtual engine::Object {
   int Starts() const { return _starts; }
   int Loads() const { return _loads; }
   bool IsShowing() const { return _isShowing; }
-  // What the card's close button does.
+  // What the card's close button does, and what the game does when it has given up on the show.
   void CloseAd() { _isShowing = false; }
 
  protected:

@@ -1,5 +1,7 @@
 #include "engine/base/log.h"
 
+#include <cxxabi.h>
+
 #include <cstdio>
 #include <utility>
 
@@ -26,6 +28,17 @@ void LogWarning(std::string_view text) { Write(LogLevel::Warning, "warning: ", t
 void LogError(std::string_view text) { Write(LogLevel::Error, "error: ", text); }
 
 std::string Describe(const std::exception& error) { return SimpleName(typeid(error)) + ": " + error.what(); }
+
+std::string DescribeCurrentError() {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    return Describe(error);
+  } catch (...) {
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    return (type ? SimpleName(*type) : std::string("unknown")) + ": thrown, though not an exception";
+  }
+}
 
 LogSink SetLogSink(LogSink sink) { return std::exchange(Sink(), std::move(sink)); }
 

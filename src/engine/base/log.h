@@ -15,14 +15,17 @@ void LogError(std::string_view text);
 
 // "ArgumentError: its text".
 std::string Describe(const std::exception& error);
+// The same for whatever is being thrown, only inside a `catch`. What is not a `std::exception` is named by
+// its type, since it has no text.
+std::string DescribeCurrentError();
 
-// Where failures stop: runs the action and logs what it throws.
+// Where failures stop: runs the action and logs what it throws, whatever that is.
 template <class Action>
 void RunLogged(Action&& action) {
   try {
     action();
-  } catch (const std::exception& error) {
-    LogError(Describe(error));
+  } catch (...) {
+    LogError(DescribeCurrentError());
   }
 }
 

@@ -13,6 +13,8 @@ class Scheduler {
  public:
   void Track(TaskState& task) { _unfinished.insert(&task); }
   void Untrack(TaskState& task) { _unfinished.erase(&task); }
+  // A count that keeps growing betrays tasks that nobody will end.
+  std::size_t Unfinished() const { return _unfinished.size(); }
 
   // Without a wait, the task is resumed as soon as the phase runs.
   void Enqueue(std::shared_ptr<TaskState> task, Phase phase, Wait* wait);

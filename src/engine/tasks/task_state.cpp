@@ -82,8 +82,8 @@ void TaskState::LogUnseenError() {
     std::rethrow_exception(error);
   } catch (const TaskCancelled&) {
     // Whoever cancelled the awaited task meant its work to end.
-  } catch (const std::exception& failure) {
-    LogError(Describe(failure));
+  } catch (...) {
+    LogError(DescribeCurrentError());
   }
 }
 

@@ -62,8 +62,21 @@ Task<> WhenAll(std::vector<Task<>> tasks) {
   if (first) std::rethrow_exception(first);
 }
 
+namespace {
+
+// Its end, however it comes, is the end of the race.
+struct CancelledAtEnd {
+  const std::vector<Task<>>& tasks;
+  ~CancelledAtEnd() {
+    for (const Task<>& task : tasks) task.Cancel();
+  }
+};
+
+}  // namespace
+
 Task<int> WhenAny(std::vector<Task<>> tasks) {
   if (tasks.empty()) throw ArgumentError("WhenAny needs a task");
+  const CancelledAtEnd losers{tasks};
   for (;;) {
     const auto ended = std::ranges::find_if_not(tasks, &Task<>::IsRunning);
     if (ended != tasks.end()) {

@@ -47,7 +47,8 @@ Wait EndOfFrame();
 
 // Waits for every task, then throws the first failure among them.
 Task<> WhenAll(std::vector<Task<>> tasks);
-// The index of the first task seen to have ended, or its failure. The others go on.
+// The index of the first task seen to have ended, or its failure. The others are cancelled then, or when this
+// task is, so that nothing is left polling for a race that is over.
 Task<int> WhenAny(std::vector<Task<>> tasks);
 
 }  // namespace engine

@@ -33,8 +33,8 @@ void UpdateTweens() {
     if (tween->isStep) continue;
     try {
       tween->Advance(Clock::DeltaTime());
-    } catch (const std::exception& error) {
-      LogError(Describe(error));
+    } catch (...) {
+      LogError(DescribeCurrentError());
       tween->Kill();
     }
     if (!tween->IsActive()) tween->Kill();

@@ -32,12 +32,19 @@ void PopUpManager::OnCallPopUp(PopUpName popUpName) {
   if (!entry) throw ArgumentError("OnCallPopUp" + std::string(EnumName(popUpName)));
 
   const bool isNew = !entry->popUp;
-  if (isNew) entry->popUp = entry->source.Instantiate(&HolderNode());
-  const Ref<PopUp> window = entry->popUp;
-  window->popUpName = popUpName;
+  const Ref<PopUp> window = Made(*entry);
   window->node().SetActive(true);
-  SetParentForPopUp(window->node(), isNew);
+  if (!isNew) SetParentForPopUp(window->node(), false);
   window->Show();
+}
+
+Ref<PopUp> PopUpManager::Made(PopUpWithName& entry) {
+  if (!entry.popUp) {
+    entry.popUp = entry.source.Instantiate(&HolderNode());
+    SetParentForPopUp(entry.popUp->node(), true);
+  }
+  entry.popUp->popUpName = entry.popUpName;
+  return entry.popUp;
 }
 
 void PopUpManager::SetParentForPopUp(Node& window, bool isNew) {
@@ -61,12 +68,20 @@ void PopUpManager::OnClosePopUp(Ref<PopUp> popUp) {
 }
 
 void PopUpManager::OnClosePopUp(PopUpName popUpName) {
-  const PopUpWithName* entry = Find(popUpName);
-  if (entry && entry->popUp) entry->popUp->Close();
+  PopUpWithName* entry = Find(popUpName);
+  if (!entry) return;
+  // A window that was never shown still closes in its own way, which may be more than hiding. It is made out
+  // of sight for that, and is then as any other window that was closed.
+  if (!entry->popUp) Made(*entry)->node().SetActive(false);
+  entry->popUp->Close();
 }
 
 void PopUpManager::CloseDollPopUps() {
-  for (const PopUpName popUpName : kDollPopUps) RunLogged([&] { OnClosePopUp(popUpName); });
+  for (const PopUpName popUpName : kDollPopUps) {
+    // One that was never made showed nothing of her.
+    const PopUpWithName* entry = Find(popUpName);
+    if (entry && entry->popUp) RunLogged([&] { OnClosePopUp(popUpName); });
+  }
 }
 
 void PopUpManager::OnMoveNewScene(SceneNames sceneName) {

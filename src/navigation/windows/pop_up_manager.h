@@ -23,7 +23,7 @@ class PopUpManager final : public Subscribed<>, public IPopUpManager {
  public:
   void OnCallPopUp(PopUpName popUpName) override;
   void OnClosePopUp(Ref<PopUp> popUp) override;
-  // Does nothing when that window does not exist at present.
+  // Runs the window's own close, also for one that has never been shown.
   void OnClosePopUp(PopUpName popUpName) override;
 
   void OnMoveNewScene(SceneNames sceneName) override;
@@ -44,6 +44,8 @@ class PopUpManager final : public Subscribed<>, public IPopUpManager {
 
  private:
   PopUpWithName* Find(PopUpName popUpName);
+  // The entry's window, made under the holder of the screen shown if it does not exist yet.
+  Ref<PopUp> Made(PopUpWithName& entry);
   Node& HolderNode();
   void SetParentForPopUp(Node& window, bool isNew);
   Task<> PressSettingsButton();

@@ -1,5 +1,9 @@
 #include "services/ads/mediation/ad_request.h"
 
+#include <fmt/core.h>
+
+#include "device/ads/full_screen_ads.h"
+#include "engine/base/enum_names.h"
 #include "services/ads/coroutine_runner.h"
 #include "services/analytics/ltv_client.h"
 
@@ -62,13 +66,30 @@ void AdRequest::ShowAd(AdCallback callBack) {
   _callBacks.push_back(std::move(callBack));
   if (_callBacks.size() > 1) return;
   _adUnit->OnAdShow.Connect(this, [this](AdType type, bool isSuccess) { OnAdShow(type, isSuccess); });
+  BoundShow();
   try {
     _adUnit->ShowAd();
-  } catch (const std::exception& error) {
+  } catch (...) {
     // The game is waiting, so even this show ends in a result.
-    LogError(Describe(error));
+    LogError(DescribeCurrentError());
     OnAdShow(_adUnit->Type(), false);
   }
+}
+
+void AdRequest::BoundShow() {
+  // The game's own window always tells of its close, and may stay as long as the player looks at it.
+  if (_adUnit->Type() == AdType::FullScreenCrossPromo) return;
+  CoroutineRunner::PostTimer(this, kShowTimeoutSeconds,
+                             [this, showID = ++_showsCount] { OnShowTimeout(showID); });
+}
+
+void AdRequest::OnShowTimeout(int showID) {
+  if (showID != _showsCount || _callBacks.empty()) return;
+  LogWarning(fmt::format("The {} ad has not ended its show in {} s, so it counts as not shown",
+                         EnumName(_adUnit->Type()), kShowTimeoutSeconds));
+  device::DismissFullScreenAds();
+  // Its late end is no longer heard, and the request is free for the next show.
+  OnAdShow(_adUnit->Type(), false);
 }
 
 void AdRequest::OnAdShow(AdType type, bool isSuccess) {

@@ -40,6 +40,8 @@ using ReloadAdsAfterShow = std::function<void(IAdRequest*)>;
 class AdRequest final : public IAdRequest {
  public:
   static constexpr float kTimeoutSeconds = 5;
+  // A network may lose the end of a show; then the show is over for the game all the same.
+  static constexpr float kShowTimeoutSeconds = 60;
 
   explicit AdRequest(ReloadAdsAfterShow requestAd) : _requestAd(std::move(requestAd)) {}
 
@@ -56,10 +58,13 @@ class AdRequest final : public IAdRequest {
   void OnAdLoad(bool isCorrectLoad);
   void OnAdUnitTimeout(int loadID);
   void OnAdShow(AdType type, bool isSuccess);
+  void BoundShow();
+  void OnShowTimeout(int showID);
 
   const ReloadAdsAfterShow _requestAd;
   AdRequestState _state = AdRequestState::None;
   int _loadsCount = 0;
+  int _showsCount = 0;
   Ref<IAdUnit> _adUnit;
   // Of those who wait for the show that is running; empty when none is.
   std::vector<AdCallback> _callBacks;
