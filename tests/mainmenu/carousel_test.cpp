@@ -52,6 +52,27 @@ TEST_F(Carousel, TheIntroSpinEndsOnADollInEveryScreenShape) {
   }
 }
 
+TEST_F(Carousel, TheSideDollsKeepClearOfTheCentredOneOnEveryShape) {
+  const auto reach = [](std::string_view doll) {
+    return CarouselNode(doll).GetComponentInChildren<SkeletonAnimation>()->Bounds();
+  };
+  for (const Vec2i& size : {Vec2i(540, 1200), {540, 1080}, {540, 960}, {600, 960}, {768, 1024}}) {
+    options.screenSize = size;
+    StartWithAllDolls();
+    const std::vector<std::string> row = Row();
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      SwipeTo(*this, row[i]);
+      const Rect centred = reach(row[i]);
+      // The boxes take in the corners beside a gown's waist, so they may touch a little where the gowns
+      // don't.
+      EXPECT_LT(reach(row[(i + row.size() - 1) % row.size()]).max.x - centred.min.x, 0.35f)
+          << size.x << "x" << size.y << " " << row[i];
+      EXPECT_LT(centred.max.x - reach(row[(i + 1) % row.size()]).min.x, 0.35f)
+          << size.x << "x" << size.y << " " << row[i];
+    }
+  }
+}
+
 TEST_F(Carousel, ASwipeGoesOnADollForEveryThreeUnitsInTheFingersDirection) {
   StartWithAllDolls();
   const struct {
