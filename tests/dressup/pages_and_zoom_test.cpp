@@ -5,6 +5,7 @@
 #include "dressing.h"
 #include "dressup/pages/middle_button.h"
 #include "dressup/zoom_controller.h"
+#include "engine/draw/sprite_renderer.h"
 #include "navigation/screens/shown_screen.h"
 
 using namespace ribbon;
@@ -25,6 +26,17 @@ struct Pages : Dressing {
   }
   // Faster than any finger.
   static void TurnPage() { EventBus::Send(&IDressUpScreenController::OnNextButtonClick); }
+  // The category buttons and the arrows that show, on the screen.
+  Rect Row() {
+    Rect row;
+    for (const char* path : {"CategoryButton", "PreviousPage", "NextPage"}) {
+      for (const Ref<Node>& shown : FindAll(path)) {
+        const Rect box = shown->GetComponent<SpriteRenderer>()->Bounds();
+        row = row.IsEmpty() ? box : row.Union(box);
+      }
+    }
+    return Rect{ToScreen(row.min), ToScreen(row.max)};
+  }
   Rect TapArea() { return Doll().node().GetComponent<BoxCollider2D>()->Bounds(); }
   float ZoomScale() { return The<ZoomController>().node().LocalScale().x; }
   void ExpectTapArea(const Rect& area) {
@@ -43,6 +55,19 @@ TEST_F(Pages, ThePetPageComesFirstOnEveryVisitAndTheArrowsEndWithThePages) {
     EXPECT_TRUE(IsShown("PreviousPage"));
     EXPECT_FALSE(IsShown("NextPage"));
     GoHome(*this);
+  }
+}
+
+TEST_F(Pages, TheRowStandsInTheMiddleWithAnArrowHiddenOnEveryShape) {
+  for (const Vec2i& size : {Vec2i(540, 960), {540, 1200}, {768, 1024}}) {
+    SCOPED_TRACE(::testing::Message() << size.x << "x" << size.y);
+    options.screenSize = size;
+    QuickStart(*this);
+    Open("luna");
+    for (const Category category : {Category::None, Category::dress, Categories().back()}) {
+      GoToCategory(*this, category);
+      EXPECT_NEAR(Row().Center().x, size.x / 2.f, 1.5f) << EnumName(category);
+    }
   }
 }
 

@@ -58,6 +58,7 @@ Task<> MiddleButtonsController::Swap(int page) {
   if (page != 0) co_await StartNewMoveSequence(-entrySide, _data.timeSwitchingCategories);
   RightButtonCheck(static_cast<int>(categories.size()), page, entrySide);
   SetParamsToButtons(categories);
+  CentreRow(static_cast<int>(categories.size()));
   co_await StartNewMoveSequence(0, _data.timeSwitchingCategories);
   _middleButtons.at(0)->ClickWithoutSound();
 }
@@ -95,6 +96,20 @@ void MiddleButtonsController::SetPosButtons(int count, float offset) {
 void MiddleButtonsController::SetParamsToButtons(const std::vector<CategoryWithButtons>& categories) {
   for (std::size_t i = 0; i < std::min(categories.size(), _middleButtons.size()); ++i)
     _middleButtons[i]->SetImagesAndSlot(categories[i]);
+}
+
+void MiddleButtonsController::CentreRow(int count) {
+  Rect row = _leftRightButtonHandler.value().ShownBounds();
+  for (int i = 0; i < count; ++i) {
+    const Rect box = RestingBounds(*_middleButtons[i], _middleButtons[i]->LocalPosX);
+    row = row.IsEmpty() ? box : row.Union(box);
+  }
+  const float shift = -row.Center().x;
+  for (const Ref<MiddleButton>& button : _middleButtons) {
+    button->LocalPosX += shift;
+    button->node().SetLocalPosition(button->node().LocalPosition() + Vec3(shift, 0, 0));
+  }
+  _leftRightButtonHandler.value().ShiftX(shift);
 }
 
 Task<> MiddleButtonsController::StartNewMoveSequence(float offset, float time) {

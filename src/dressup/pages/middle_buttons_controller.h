@@ -26,6 +26,8 @@ class MiddleButtonsController final : public IMiddleButtonsController {
   void RightButtonCheck(int count, int page, float offset);
   void SetPosButtons(int count, float offset);
   void SetParamsToButtons(const std::vector<CategoryWithButtons>& categories);
+  // Moves the shown buttons and arrows together so that they stand in the middle, with an arrow hidden too.
+  void CentreRow(int count);
   Task<> StartNewMoveSequence(float offset, float time);
 
   MiddleButtonsControllerData _data;

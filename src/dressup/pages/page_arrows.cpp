@@ -22,6 +22,12 @@ void LeftRightButton::DeclareFields(Fields& fields) {
 void LeftBtn::OnClick() { EventBus::Send(&IUpButtonsController::OnPrevButtonClick); }
 void RightBtn::OnClick() { EventBus::Send(&IUpButtonsController::OnNextButtonClick); }
 
+Rect RestingBounds(const CustomButton& button, float localX) {
+  const Node& node = button.node();
+  const Vec2 place(localX, node.LocalPosition().y);
+  return Affine::Of(place, 0, Vec2(node.LocalScale())) * node.GetComponent<SpriteRenderer>()->LocalBounds();
+}
+
 void LeftRightButtonHandlerData::GetRequiredPosSettings() {
   const auto& layout = GetPosSettings().dressUpSettings.middleButtonsSettings;
   Scale = layout.scale;
@@ -52,6 +58,24 @@ void LeftRightButtonHandler::SetPositionsToNextPrevButtons(float leftPos, float 
 void LeftRightButtonHandler::SetActive(bool isLeftActive, bool isRightActive) const {
   leftBtn->node().SetActive(isLeftActive);
   rightBtn->node().SetActive(isRightActive);
+}
+
+Rect LeftRightButtonHandler::ShownBounds() const {
+  Rect bounds;
+  const auto add = [&bounds](const LeftRightButton& arrow) {
+    if (!arrow.node().IsActiveSelf()) return;
+    const Rect box = RestingBounds(arrow, arrow.node().LocalPosition().x);
+    bounds = bounds.IsEmpty() ? box : bounds.Union(box);
+  };
+  add(*leftBtn);
+  add(*rightBtn);
+  return bounds;
+}
+
+void LeftRightButtonHandler::ShiftX(float shift) const {
+  for (Node* arrow : {&leftBtn->node(), &rightBtn->node()}) {
+    arrow->SetLocalPosition(arrow->LocalPosition() + Vec3(shift, 0, 0));
+  }
 }
 
 void LeftRightButtonHandler::SetInvisibleState(bool isInvisible) const {

@@ -26,6 +26,9 @@ class RightBtn final : public LeftRightButton {
   void OnClick() override;
 };
 
+// The box of a button of the row in its parent's space, were it resting at that x.
+Rect RestingBounds(const CustomButton& button, float localX);
+
 struct LeftRightButtonHandlerData : IEntityDependedOnResolution {
   Prefab<LeftBtn> leftBtn;
   Prefab<RightBtn> rightBtn;
@@ -45,6 +48,9 @@ class LeftRightButtonHandler {
   // Beside the first and the last button.
   void SetPositionsToNextPrevButtons(float leftPos, float rightPos) const;
   void SetActive(bool isLeftActive, bool isRightActive) const;
+  // Of the arrows that are switched on, in their parent's space; empty when neither is.
+  Rect ShownBounds() const;
+  void ShiftX(float shift) const;
   void SetInvisibleState(bool isInvisible) const;
   void Destroy() const;
 
