@@ -17,6 +17,7 @@
 #include "navigation/windows/pop_up_manager.h"
 #include "navigation/windows/privacy_policy.h"
 #include "navigation/windows/start_over_pop_up.h"
+#include "navigation/windows/window_frame.h"
 
 namespace ribbon {
 
@@ -25,8 +26,8 @@ void RegisterNavigationComponents() {
   registry.Add<SceneController, BackGroundAnim, BackGroundAnimWithTwoParticles>();
   registry.Add<UpButtonsController, HomeButton, NextButton, PrevButton>();
   registry.Add<DragHandler, DragHandlerRequiredEntity, PointerClickHandler, PointerClickHandlerWithDoll>();
-  registry.Add<PopUpManager, PopUpHolder, ActionButton, ButtonClose, RetryButton, PrivacyPolicyButton,
-               TermsOfUseButton>();
+  registry.Add<PopUpManager, PopUpHolder, WindowFrame, ActionButton, ButtonClose, RetryButton,
+               PrivacyPolicyButton, TermsOfUseButton>();
   registry.Add<AgeConfirmation, PrivacyPolicy, StartOverPopUp, FailConnectionPopUp, SettingsPopUp,
                CustomDropDown>();
 }

@@ -171,6 +171,41 @@ TEST_F(ContestWindows, TheRulesSlideInAndComeToRestWhereTheyWereLaidOut) {
   EXPECT_EQ(panel.LocalPosition(), rest);
 }
 
+TEST_F(ContestWindows, OfStackedWindowsOnlyTheTopOneShowsATitleAndACloseButton) {
+  Script(1, Stage::Vote, Leaders({{"a", 9, 1}, {"b", 8, 2}}));
+  QuickStart(*this);
+  OpenContest(*this);
+  // A path would also find the title of a window within this one.
+  const auto showsItsOwn = [](engine::Node& window) {
+    return window.IsActiveInHierarchy() && window.Find("Panel/Title")->IsActiveSelf() &&
+           window.Find("Panel/Close")->IsActiveSelf();
+  };
+  engine::Node& contest = Find("contest");
+  EXPECT_TRUE(showsItsOwn(contest));
+
+  EventBus::Send(&IPopUpManager::OnCallPopUp, PopUpName::ContestInfo);
+  Step();
+  EXPECT_TRUE(showsItsOwn(Find("contest_info")));
+  EXPECT_FALSE(contest.Find("Panel/Title")->IsActiveSelf() || contest.Find("Panel/Close")->IsActiveSelf());
+  Tap("contest_info/Panel/Close");
+  WaitUntil("the rules to close", [&] { return !IsShown("contest_info"); });
+  EXPECT_TRUE(showsItsOwn(contest));
+
+  // The picture of a leader is a window within the contest's.
+  Tap("LeadersTab");
+  WaitFor("Rows/Leader");
+  WaitUntil("her picture", [&] { return !Rows()[0]->Find("Spinner/Circle")->IsActiveInHierarchy(); }, 90);
+  Tap(*Rows()[0]);
+  WaitFor("Viewer");
+  EXPECT_TRUE(showsItsOwn(Find("Viewer")));
+  EXPECT_FALSE(contest.Find("Panel/Title")->IsActiveSelf() || contest.Find("Panel/Close")->IsActiveSelf());
+  Tap("Viewer/Panel/Close");
+  WaitUntil("the picture to close", [&] { return !IsShown("Viewer"); });
+  EXPECT_TRUE(showsItsOwn(contest));
+  Tap(*contest.Find("Panel/Close"));
+  WaitUntil("the contest to close", [&] { return !contest.IsActiveInHierarchy(); });
+}
+
 TEST_F(ContestWindows, AwayFromThePhotoScreenTheSendWindowTakesNoPicture) {
   QuickStart(*this);
   PoseForPhoto(*this);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "core/entities/entity_behaviour.h"
+#include "engine/data/fields.h"
+#include "navigation/windows/pop_up_holder.h"
+
+namespace ribbon {
+
+// The title ribbon and the close button of a window. Of the windows open on one screen, only the one on top
+// shows them: one beneath would put a second title and a second close button above the top one's. Windows
+// outside the screens' holders keep theirs.
+class WindowFrame final : public EntityBehaviour {
+ public:
+  void DeclareFields(Fields& fields) override;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  // Once the frame's windows have opened and closed, before drawing.
+  void LateUpdate() override;
+
+  // Keeps its place in the list of the holder that it is in now, having perhaps been moved to another screen.
+  void JoinHolder();
+  void LeaveHolder();
+  bool IsCovered() const;
+  void SetCovered(bool isCovered);
+
+  Ref<Node> title;
+  Ref<Node> close;
+  // What this frame has switched off, which is all that it switches on again.
+  std::vector<Ref<Node>> _hidden;
+  Ref<PopUpHolder> _holder;
+};
+
+}  // namespace ribbon
