@@ -140,6 +140,22 @@ TEST_F(Windows, SettingsApplyAtOnceAndForGood) {
   }
 }
 
+TEST_F(Windows, TheOpenLanguageListStaysWithinTheWindowsFrameOnEveryShape) {
+  for (const Vec2i& size : {Vec2i(540, 960), {540, 1200}, {768, 1024}}) {
+    SCOPED_TRACE(::testing::Message() << size.x << "x" << size.y);
+    options.screenSize = size;
+    OpenSettings();
+    Tap("Settings/Language");
+    const Rect list = Find("Settings/List").WorldRect();
+    const Rect panel = Find("Settings/Panel").WorldRect();
+    // Clear of the frame's rim.
+    const float rim = 0.03f * panel.Size().y;
+    EXPECT_GT(list.min.y, panel.min.y + rim);
+    EXPECT_GT(list.min.x, panel.min.x + rim);
+    EXPECT_LT(list.max.x, panel.max.x - rim);
+  }
+}
+
 TEST_F(Windows, ALanguageWithoutAFlagIsStillListed) {
   QuickStart(*this);
   EventBus::Query(&ILocalizationManager::GetAllLanguages)->languages.at(1)->name = SystemLanguage::Basque;
