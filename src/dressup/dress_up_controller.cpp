@@ -117,6 +117,7 @@ void DressUpController::DeclareFields(Fields& fields) {
 
 void DressUpController::TakeDoll(Ref<DollDressUp> doll) {
   _dollDressUp = doll;
+  FitDollPlace();
   const DollDressUpDependencies& content = doll->dependencies;
   content.CheckComplete();
   if (Deployment().enableContest) AddPetPage(*content.dollItemCategories);
@@ -126,6 +127,13 @@ void DressUpController::TakeDoll(Ref<DollDressUp> doll) {
   }
   _parts->_dressItemsController.SetData(content.conflictingList, content.takeOffCategories,
                                         content.dollItemCategories);
+}
+
+void DressUpController::FitDollPlace() {
+  Node& place = *dressUpSettings->parentForDoll;
+  if (!_sceneDollPlaceScale) _sceneDollPlaceScale = place.LocalScale().x;
+  place.SetLocalScale(*_sceneDollPlaceScale *
+                      IEntityDependedOnResolution::GetPosSettings().dressUpSettings.dollFit);
 }
 
 void DressUpController::ShowBackground(std::shared_ptr<Sprite> background) {

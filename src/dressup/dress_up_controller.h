@@ -32,6 +32,8 @@ class DressUpController final : public EntityBehaviour, public IGlobalController
 
   void OnDisable() override { UnsubscribeComponent(); }
   void TakeDoll(Ref<DollDressUp> doll);
+  // Gives her place the scene's scale, shrunk as the layout says.
+  void FitDollPlace();
   void ShowBackground(std::shared_ptr<Sprite> background);
   void StartPages();
 
@@ -41,6 +43,7 @@ class DressUpController final : public EntityBehaviour, public IGlobalController
 
   // Made for the first doll and kept for the run.
   std::unique_ptr<Parts> _parts;
+  std::optional<float> _sceneDollPlaceScale;
   // These last for one visit.
   Ref<DollDressUp> _dollDressUp;
   std::unique_ptr<PreviewItemController> _previewItemController;

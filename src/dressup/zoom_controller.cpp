@@ -32,6 +32,7 @@ void ZoomController::DeclareFields(Fields& fields) {
   fields("zoomedObjectOffset", zoomedObjectOffset);
   fields("Pet", Pet);
   fields("closeUpFaceHeight", closeUpFaceHeight);
+  fields("dollPlace", dollPlace);
 }
 
 void ZoomController::ZoomIn() {
@@ -42,8 +43,12 @@ void ZoomController::ZoomIn() {
   }
   EventBus::Send(&IDollDressedUp::OnZoomDoll);
   // A narrow screen's close-up shrinks about her face, which stays where it is on any other screen.
-  const float fit = IEntityDependedOnResolution::GetPosSettings().dressUpSettings.zoomFit;
-  MoveTo(zoomedScale * fit, zoomedObjectOffset * fit + (1 - fit) * closeUpFaceHeight);
+  const auto& layout = IEntityDependedOnResolution::GetPosSettings().dressUpSettings;
+  const float scale = zoomedScale * layout.zoomFit;
+  const float y = zoomedObjectOffset * layout.zoomFit + (1 - layout.zoomFit) * closeUpFaceHeight;
+  // A doll drawn smaller is zoomed more, about where she stands, for the same close-up.
+  const float stand = dollPlace ? dollPlace->Position().y : 0;
+  MoveTo(scale / layout.dollFit, y + scale * stand * (1 - 1 / layout.dollFit));
 }
 
 Task<> ZoomController::ZoomOut() {

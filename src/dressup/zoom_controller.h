@@ -34,6 +34,8 @@ class ZoomController final : public Subscribed<>, public IZoomController {
   Ref<Node> Pet;
   // Where her face is in the close-up, as a local height.
   float closeUpFaceHeight = 0;
+  // Where she stands, which a doll drawn smaller is zoomed about.
+  Ref<Node> dollPlace;
 
   Ref<Node> defaultParentForPet;
   std::vector<Ref<Node>> _objectsWhomZoomed;

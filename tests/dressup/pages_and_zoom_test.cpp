@@ -141,6 +141,34 @@ TEST_F(Pages, TheCloseUpKeepsBigHairBetweenTheSlidersWithHerFaceInPlaceOnEverySh
   }
 }
 
+TEST_F(Pages, TheWidestGownsAndThePetKeepClearOfTheSlidersOnEveryShape) {
+  // Across, and where they are level with each other.
+  const auto gap = [](const Rect& left, const Rect& right) {
+    return right.min.y < left.max.y && left.min.y < right.max.y ? right.min.x - left.max.x : 1.f;
+  };
+  for (const Vec2i& size : {Vec2i(540, 960), {540, 1080}, {540, 1200}, {600, 960}, {768, 1024}}) {
+    options.screenSize = size;
+    QuickStart(*this);
+    for (const char* name : {"mira", "luna"}) {
+      SCOPED_TRACE(::testing::Message() << size.x << "x" << size.y << " " << name);
+      Open(name);
+      TapThumbnail(*this, 1);
+      GoToCategory(*this, Category::dress);
+      ASSERT_TRUE(AreSlidersOpen());
+      const Rect doll = Doll().node().GetComponent<SkeletonAnimation>()->Bounds();
+      const Rect pet = CurrentPet()->node().GetComponentInChildren<SkeletonAnimation>()->Bounds();
+      const Rect hue = Find("HueSlider/Panel").WorldRect();
+      const Rect saturation = Find("SaturationSlider/Panel").WorldRect();
+      const Rect value = Find("ValueSlider/Panel").WorldRect();
+      // Her box is as wide as her hem all the way up, so it is checked against each slider across only.
+      EXPECT_GT(doll.min.x - hue.max.x, 0.1f);
+      EXPECT_GT(std::min(saturation.min.x, value.min.x) - doll.max.x, 0.1f);
+      EXPECT_GT(gap(pet, value), 0);
+      GoHome(*this);
+    }
+  }
+}
+
 TEST_F(Pages, TheInstantResetRestoresHerTapArea) {
   Open();
   const Rect wholeDoll = TapArea();

@@ -58,6 +58,7 @@ void DressUpSettings::DeclareFields(Fields& fields) {
   fields("petParentPos", petParentPos);
   fields("petParentScale", petParentScale);
   fields("zoomFit", zoomFit);
+  fields("dollFit", dollFit);
 }
 
 void ScreenShotSettings::DeclareFields(Fields& fields) {

@@ -77,6 +77,8 @@ struct DressUpSettings {
   float petParentScale = 0;
   // Shrinks the face's close-up, so that big hair stays clear of the sliders on narrow screens.
   float zoomFit = 1;
+  // Shrinks the doll, so that a wide gown stays clear of the sliders on narrow screens.
+  float dollFit = 1;
 
   void DeclareFields(Fields& fields);
 };
