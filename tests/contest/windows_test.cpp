@@ -206,6 +206,30 @@ TEST_F(ContestWindows, OfStackedWindowsOnlyTheTopOneShowsATitleAndACloseButton) 
   WaitUntil("the contest to close", [&] { return !contest.IsActiveInHierarchy(); });
 }
 
+TEST_F(ContestWindows, AWindowParkedOutOfViewLeavesTheNextOneItsCloseButton) {
+  QuickStart(*this);
+  PoseForPhoto(*this);
+  // Made before the question, the send window is drawn beneath it.
+  Tap("SendDollButton");
+  Tap("choose_doll/Panel/Close");
+  WaitUntil("the send window to close", [&] { return !IsShown("choose_doll"); });
+  // Her picture for the contest counts as a photo.
+  GoHome(*this);
+  PoseForPhoto(*this, "zuri");
+  // The question is parked aside once answered, and stays open.
+  Tap("HomeButton");
+  Tap("start_over/No");
+  WaitUntil("the photo screen", [&] { return !!TryPlaceOf(Find("SendDollButton")); });
+  Tap("SendDollButton");
+  // A failed send takes no more taps, and leaves only the way out.
+  Server().Publish(kContestEndpoint, "");
+  Tap("choose_doll/Send");
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+  EXPECT_TRUE(Find("choose_doll").Find("Panel/Close")->IsActiveSelf());
+  Tap("choose_doll/Panel/Close");
+  WaitUntil("the send window to close", [&] { return !IsShown("choose_doll"); });
+}
+
 TEST_F(ContestWindows, AwayFromThePhotoScreenTheSendWindowTakesNoPicture) {
   QuickStart(*this);
   PoseForPhoto(*this);

@@ -61,11 +61,19 @@ void WindowFrame::LeaveHolder() {
   _holder = nullptr;
 }
 
-bool WindowFrame::IsCovered() const {
+// A window that is parked out of view stays open, and covers nothing.
+bool WindowFrame::IsCovered() {
   if (!_holder) return false;
-  return std::ranges::any_of(_holder->openFrames, [this](const Ref<WindowFrame>& other) {
-    return other && other.get() != this && IsDrawnAbove(other->node(), node());
+  const Rect panel = PanelRect();
+  return std::ranges::any_of(_holder->openFrames, [&](const Ref<WindowFrame>& other) {
+    return other && other.get() != this && IsDrawnAbove(other->node(), node()) &&
+           other->PanelRect().Overlaps(panel);
   });
+}
+
+Rect WindowFrame::PanelRect() {
+  const Node* panel = node().Find("Panel");
+  return panel ? panel->WorldRect() : node().WorldRect();
 }
 
 void WindowFrame::SetCovered(bool isCovered) {

@@ -24,7 +24,9 @@ class WindowFrame final : public EntityBehaviour {
   // Keeps its place in the list of the holder that it is in now, having perhaps been moved to another screen.
   void JoinHolder();
   void LeaveHolder();
-  bool IsCovered() const;
+  bool IsCovered();
+  // Where the window shows: the frame itself spans the whole screen with its backdrop.
+  Rect PanelRect();
   void SetCovered(bool isCovered);
 
   Ref<Node> title;
