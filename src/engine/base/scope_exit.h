@@ -15,13 +15,7 @@ class [[nodiscard]] ScopeExit {
   explicit ScopeExit(Action action) : _action(std::move(action)) {}
   ScopeExit(const ScopeExit&) = delete;
   ScopeExit& operator=(const ScopeExit&) = delete;
-  ~ScopeExit() {
-    try {
-      RunLogged(_action);
-    } catch (...) {
-      LogError("a clean-up failed with something that is not an error");
-    }
-  }
+  ~ScopeExit() { RunLogged(_action); }
 
  private:
   Action _action;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/run_state.h"
+#include "engine/base/scope_exit.h"
 #include "engine/tasks/clock.h"
 #include "engine/tasks/scheduler.h"
 
@@ -62,21 +63,12 @@ Task<> WhenAll(std::vector<Task<>> tasks) {
   if (first) std::rethrow_exception(first);
 }
 
-namespace {
-
-// Its end, however it comes, is the end of the race.
-struct CancelledAtEnd {
-  const std::vector<Task<>>& tasks;
-  ~CancelledAtEnd() {
-    for (const Task<>& task : tasks) task.Cancel();
-  }
-};
-
-}  // namespace
-
 Task<int> WhenAny(std::vector<Task<>> tasks) {
   if (tasks.empty()) throw ArgumentError("WhenAny needs a task");
-  const CancelledAtEnd losers{tasks};
+  // Its end, however it comes, is the end of the race.
+  const ScopeExit losers([&tasks] {
+    for (const Task<>& task : tasks) task.Cancel();
+  });
   for (;;) {
     const auto ended = std::ranges::find_if_not(tasks, &Task<>::IsRunning);
     if (ended != tasks.end()) {
