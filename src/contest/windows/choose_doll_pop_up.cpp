@@ -49,10 +49,8 @@ Task<> ChooseDollPopUp::Send() {
   try {
     co_await EventBus::Query(&IContestController::ContestControllerObj)->SendDoll(_tex2D);
     isSent = true;
-  } catch (const std::exception& error) {
-    LogError(Describe(error));
   } catch (...) {
-    LogError("the doll could not be sent");
+    LogError(DescribeCurrentError());
   }
   if (closeCount != _closeCount) co_return;
   loadingCircle->StopRotateAndHide();
