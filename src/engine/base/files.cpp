@@ -31,6 +31,7 @@ constexpr off_t kMaxFileSize = off_t{512} << 20;
 class Descriptor {
  public:
   explicit Descriptor(int number) : _number(number) {}
+  Descriptor(Descriptor&& other) noexcept : _number(other.Release()) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor() {
@@ -38,7 +39,8 @@ class Descriptor {
   }
 
   int get() const { return _number; }
-  bool Close() { return close(std::exchange(_number, -1)) == 0; }
+  int Release() { return std::exchange(_number, -1); }
+  bool Close() { return close(Release()) == 0; }
 
  private:
   int _number;
@@ -107,6 +109,15 @@ bool IsUnfinished(const std::filesystem::directory_entry& entry) {
   return written && now - *written > milliseconds(kLongestWrite).count();
 }
 
+// Asks the tests' fault first. Throws for a folder too, which would open.
+Descriptor OpenToRead(const std::string& path, struct stat& status) {
+  if (Hooks().readFault && Hooks().readFault(path)) Fail("read", path, EIO);
+  Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0 || fstat(file.get(), &status) != 0) Fail("read", path);
+  if (S_ISDIR(status.st_mode)) Fail("read", path, EISDIR);
+  return file;
+}
+
 template <class Action>
 void WriteStep(const std::string& path, Action action) {
   if (Hooks().writeFault && Hooks().writeFault(path)) Fail("write", path, EIO);
@@ -131,11 +142,8 @@ std::optional<std::int64_t> FileWriteTime(const std::string& path) {
 }
 
 std::string ReadFile(const std::string& path) {
-  if (Hooks().readFault && Hooks().readFault(path)) Fail("read", path, EIO);
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat status{};
-  if (file.get() < 0 || fstat(file.get(), &status) != 0) Fail("read", path);
-  if (S_ISDIR(status.st_mode)) Fail("read", path, EISDIR);
+  const Descriptor file = OpenToRead(path, status);
   if (status.st_size > kMaxFileSize) Fail("read", path, EFBIG);
 
   std::string bytes;
@@ -150,16 +158,12 @@ std::string ReadFile(const std::string& path) {
 }
 
 FileReader::FileReader(std::string path) : _path(std::move(path)), _file(-1) {
-  if (Hooks().readFault && Hooks().readFault(_path)) Fail("read", _path, EIO);
-  _file = open(_path.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat status{};
-  if (_file < 0 || fstat(_file, &status) != 0 || !S_ISREG(status.st_mode)) {
-    // A failed `fstat` leaves the mode 0.
-    const int code = status.st_mode == 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-    if (_file >= 0) close(_file);
-    Fail("read", _path, code);
-  }
+  Descriptor file = OpenToRead(_path, status);
+  // Pieces are read by their place, which only a plain file has.
+  if (!S_ISREG(status.st_mode)) Fail("read", _path, EINVAL);
   _size = static_cast<std::uint64_t>(status.st_size);
+  _file = file.Release();
 }
 
 FileReader::~FileReader() { close(_file); }
