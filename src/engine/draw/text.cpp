@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/assets/bundle.h"
 #include "engine/draw/painter.h"
@@ -34,6 +36,8 @@ struct Text::Cache {
   FontChain fonts;
   float fittedSize = 0;
   TextLayout layout;
+  // For the width asked last, since whatever fits itself to the text asks each frame.
+  std::optional<std::pair<float, Vec2>> preferred;
 
   TextPicture picture;
   TextPicture::Style style;
@@ -103,8 +107,12 @@ Text::Cache& Text::LaidOut() const {
 float Text::FittedFontSize() const { return LaidOut().fittedSize; }
 
 Vec2 Text::PreferredSize(float width) const {
-  const TextLayout::Request request = RequestFor({width, 0}, std::min(_fontSize, _sizeLimit), _shrinkToFit);
-  return TextLayout::Of(_text, LaidOut().fonts, request).size;
+  Cache& cache = LaidOut();
+  if (!cache.preferred || cache.preferred->first != width) {
+    const TextLayout::Request request = RequestFor({width, 0}, std::min(_fontSize, _sizeLimit), _shrinkToFit);
+    cache.preferred.emplace(width, TextLayout::Of(_text, cache.fonts, request).size);
+  }
+  return cache.preferred->second;
 }
 
 float Text::ShownFontSize() const { return LaidOut().layout.fontSize; }
