@@ -4,16 +4,18 @@
 
 #include <algorithm>
 #include <mutex>
-#include <thread>
+#include <optional>
+
+#include "support/loopback_http.h"
 
 namespace support {
 
 struct RecordingContest::Running {
   httplib::Server http;
-  std::thread thread;
-  int port = 0;
   mutable std::mutex mutex;
   std::vector<Form> forms;
+  // Ends first, before what its answers use.
+  std::optional<LoopbackHttp> loop;
 };
 
 RecordingContest::RecordingContest(Script script) : _running(std::make_unique<Running>()) {
@@ -39,19 +41,12 @@ RecordingContest::RecordingContest(Script script) : _running(std::make_unique<Ru
                     });
   // An idle connection would hold up stopping.
   running.http.set_keep_alive_max_count(1);
-  running.port = running.http.bind_to_any_port("127.0.0.1");
-  running.thread = std::thread([&running] { running.http.listen_after_bind(); });
-  while (!running.http.is_running()) std::this_thread::yield();
+  running.loop.emplace(running.http);
 }
 
-RecordingContest::~RecordingContest() {
-  _running->http.stop();
-  _running->thread.join();
-}
+RecordingContest::~RecordingContest() = default;
 
-std::string RecordingContest::BaseUrl() const {
-  return "http://127.0.0.1:" + std::to_string(_running->port) + "/";
-}
+std::string RecordingContest::BaseUrl() const { return _running->loop->Address() + "/"; }
 
 std::vector<RecordingContest::Form> RecordingContest::Forms() const {
   const std::scoped_lock lock(_running->mutex);

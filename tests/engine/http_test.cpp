@@ -3,13 +3,14 @@
 #include <httplib.h>
 
 #include <atomic>
-#include <thread>
+#include <optional>
 
 #include "engine/base/files.h"
 #include "engine/net/url.h"
 #include "engine/scene/node.h"
 #include "engine/tasks/clock.h"
 #include "support/engine_test.h"
+#include "support/loopback_http.h"
 #include "support/temp_folder.h"
 
 namespace engine {
@@ -51,23 +52,20 @@ class Http : public support::EngineTest {
       });
     });
     _server.Get("/stall", [this](const auto&, auto&) { _isEnding.wait(false); });
-    _base = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
-    _thread = std::thread([this] { _server.listen_after_bind(); });
-    while (!_server.is_running()) std::this_thread::yield();
+    _base = _running.emplace(_server).Address();
   }
 
   ~Http() override {
     RestartEngine();  // closes the connections that the server would wait for
     _isEnding = true;
     _isEnding.notify_all();
-    _server.stop();
-    _thread.join();
+    _running.reset();
   }
 
   HttpResponse Send(HttpRequest request) { return Await(Fetch(*_owner, std::move(request))); }
 
   httplib::Server _server;
-  std::thread _thread;
+  std::optional<support::LoopbackHttp> _running;
   std::atomic<bool> _isEnding = false;
   std::string _base;
   Ref<Node> _owner = &Node::Create("owner");

@@ -6,6 +6,7 @@
 
 #include "engine/net/url.h"
 #include "engine/tasks/clock.h"
+#include "support/loopback_http.h"
 
 namespace support {
 namespace {
@@ -31,9 +32,7 @@ FrontServer::FrontServer(std::string behindUrl, int redirectStatus)
   _http->Get(".*", serve).Post(".*", serve).Put(".*", serve);
   // An idle connection would hold up stopping.
   _http->set_keep_alive_max_count(1);
-  _port = _http->bind_to_any_port("127.0.0.1");
-  _thread = std::thread([this] { _http->listen_after_bind(); });
-  while (!_http->is_running()) std::this_thread::yield();
+  _running = std::make_unique<LoopbackHttp>(*_http);
 }
 
 FrontServer::~FrontServer() {
@@ -42,8 +41,7 @@ FrontServer::~FrontServer() {
     _isEnding = true;
   }
   _released.notify_all();
-  _http->stop();
-  _thread.join();
+  _running.reset();
 }
 
 void FrontServer::Serve(const httplib::Request& request, httplib::Response& response) {
@@ -64,7 +62,7 @@ void FrontServer::Serve(const httplib::Request& request, httplib::Response& resp
   response.set_redirect(behind ? behind->absolute : _behindUrl, _redirectStatus);
 }
 
-std::string FrontServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
+std::string FrontServer::BaseUrl() const { return _running->Address() + "/"; }
 
 void FrontServer::Hold(std::string pathPrefix, double seconds) {
   const std::lock_guard lock(_mutex);

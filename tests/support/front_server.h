@@ -5,7 +5,6 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace httplib {
@@ -16,6 +15,8 @@ class Server;
 }  // namespace httplib
 
 namespace support {
+
+class LoopbackHttp;
 
 // A server that a deployment puts in front of its own, on a port of its own: it sends every request on to the
 // server behind by a redirect, and may take its time over some of them, or answer them with a document too
@@ -66,8 +67,7 @@ class FrontServer {
   std::vector<std::string> _received;
   bool _isEnding = false;
   std::unique_ptr<httplib::Server> _http;
-  std::thread _thread;
-  int _port = 0;
+  std::unique_ptr<LoopbackHttp> _running;
 };
 
 }  // namespace support
