@@ -1,6 +1,7 @@
 #include "contest/contest_loader.h"
 
 #include "content/web/web_asset_loader.h"
+#include "contest/contest_picture_files.h"
 #include "core/bus/raise_if_heard.h"
 #include "core/events/contest_events.h"
 #include "core/platform/server_path_storage.h"
@@ -125,6 +126,7 @@ Task<std::shared_ptr<Texture>> ContestLoader::LoadImage(std::string url) {
     picture.error = Describe(refusal);
   }
   if (!picture.texture) Log(url + " load fail" + (picture.error.empty() ? "" : ": " + picture.error));
+  if (picture.wasSavedToCache) ContestPictureFiles::Trim(LocalPathStorage::GetOtherContestPicturesFolder());
   co_return picture.texture;
 }
 
