@@ -27,8 +27,8 @@ std::shared_ptr<T> Take(Bundle& bundle, const std::string& name) {
   return asset;
 }
 
-// What her bundle holds, which she fails in play without. A downloaded one is then fetched again at the next
-// start.
+// Takes or makes what she needs of her bundle. Should that fail, a downloaded bundle is dropped, as a doll's
+// is, and fetched again at the next start.
 template <std::invocable Use>
 std::invoke_result_t<Use> FromBundleOf(const std::string& petName, Use use) {
   try {
