@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/net/url.h"
 #include "engine/scene/bundle_check.h"
+#include "engine/tasks/aside.h"
 #include "engine/tasks/waits.h"
 
 namespace ribbon {
@@ -41,22 +42,36 @@ Result UseOrRemove(const std::string& path, Use use) {
 
 }  // namespace
 
-std::shared_ptr<Bundle> KeptBundles::Admit(const std::string& url, const std::string& bytes,
-                                           std::uint32_t version, std::uint32_t crc) {
-  if (crc != 0 && Crc32(bytes) != crc) throw FormatError(url + " fails its checksum");
-  std::shared_ptr<Bundle> bundle = OpenBundle(url, bytes);
-  VerifyBundle(*bundle);
-  // Once kept, it serves at every start: so it must serve as play will use it.
-  LoadEveryAsset(*bundle);
+Task<std::shared_ptr<Bundle>> KeptBundles::Admit(std::string url, std::shared_ptr<const std::string> bytes,
+                                                 std::uint32_t version, std::uint32_t crc, BodyCheck check) {
+  // The data folder is the run's, so its place is found here.
   const std::string path = PathOf(url, version);
-  try {
-    WriteFile(path, bytes);
-  } catch (const IoError& error) {
-    LogError(Describe(error));
-    // The earlier download would pass for this one from now on.
-    RunLogged([&] { RemoveFile(path); });
-  }
-  return bundle;
+  // Several megabytes to unpack and check, which would hold the frame.
+  struct Opened {
+    std::shared_ptr<Bundle> bundle;
+    LoadedParts parts;
+  };
+  Opened opened = co_await ComputeAside<Opened>([=] {
+    if (check) check(*bytes);
+    if (crc != 0 && Crc32(*bytes) != crc) throw FormatError(url + " fails its checksum");
+    std::shared_ptr<Bundle> bundle = OpenBundle(url, *bytes);
+    VerifyBundle(*bundle);
+    // Once kept, it serves at every start: so it must serve as play will use it.
+    return Opened{bundle, LoadEveryPicture(*bundle)};
+  });
+  // Its templates find the parts above at hand, and are built of what the frames use.
+  BuildEveryTemplate(*opened.bundle);
+  opened.parts.clear();
+  co_await RunAside([path, bytes] {
+    try {
+      WriteFile(path, *bytes);
+    } catch (const IoError& error) {
+      LogError(Describe(error));
+      // The earlier download would pass for this one from now on.
+      RunLogged([&] { RemoveFile(path); });
+    }
+  });
+  co_return opened.bundle;
 }
 
 Task<std::shared_ptr<Bundle>> KeptBundles::Open(std::string url, std::uint32_t version) {

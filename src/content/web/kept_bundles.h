@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "content/web/web_types.h"
 
@@ -10,10 +11,14 @@ namespace ribbon {
 // after the content server has moved.
 class KeptBundles {
  public:
-  // Opens a download and keeps it in place of the earlier one. Throws, and keeps nothing, when it is not a
-  // whole bundle, fails a checksum other than 0, or holds an asset that does not load.
-  static std::shared_ptr<Bundle> Admit(const std::string& url, const std::string& bytes,
-                                       std::uint32_t version, std::uint32_t crc);
+  // Throws when a body is of no use. It runs aside, so it may touch nothing but the body.
+  using BodyCheck = std::function<void(const std::string& body)>;
+
+  // Opens a download and keeps it in place of the earlier one, while the frames go on: all but the building
+  // of its templates runs aside, the write included. Fails, and keeps nothing, when it is not a whole bundle,
+  // fails the check or a checksum other than 0, or holds an asset that does not load.
+  static Task<std::shared_ptr<Bundle>> Admit(std::string url, std::shared_ptr<const std::string> bytes,
+                                             std::uint32_t version, std::uint32_t crc, BodyCheck check = {});
   // Null when none is kept, or when it cannot be read now. Only a damaged one is removed.
   static Task<std::shared_ptr<Bundle>> Open(std::string url, std::uint32_t version = 0);
   // Reads only the table of contents, and removes the file as `Open` does.

@@ -40,7 +40,8 @@ class WebAssetRequest : public virtual Object, public std::enable_shared_from_th
   WebAssetRequest& MaxBytes(std::size_t maxBytes);
   // Asks the provider at once, so it throws what that throws. Bundles have no cache file: see `KeptBundles`.
   WebAssetRequest& Caching(CachingStrategy strategy, CachePathProvider cachePathProvider);
-  // A body that fails the check is a failed attempt, from the server and from the cache file alike.
+  // A body that fails the check is a failed attempt, from the server and from the cache file alike. A
+  // bundle's is checked aside, so its check may touch nothing but the body (`KeptBundles::Admit`).
   WebAssetRequest& Expecting(BodyCheck check);
   // A bundle whose version is not 0 is downloaded only once. A checksum of 0 is not checked.
   WebAssetRequest& Version(std::uint32_t bundleVersion, std::uint32_t bundleCRC);
@@ -77,7 +78,7 @@ class WebAssetRequest : public virtual Object, public std::enable_shared_from_th
   HttpRequest MakeHttpRequest() const;
   void Decode(WebResponse& response) const;
   void CompleteRequest(const WebResponse& response);
-  void LogOutcome(const WebResponse& response) const;
+  void LogOutcome(const WebResponse& response, std::size_t received) const;
   void RaiseSuccessEvents(const WebResponse& response) const;
   Task<> RunAfterRoutines(WebResponse response);
 
