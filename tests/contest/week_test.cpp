@@ -219,10 +219,13 @@ TEST_F(Week, EveryFailedSendEndsTheSendAndTheButtonWaitsForTheWindowToClose) {
     Wait(0.5);
     EXPECT_THAT(TakeErrors(), SizeIs(1));
     EXPECT_FALSE(IsShown("choose_doll/Spinner/Circle"));
+    EXPECT_EQ(TextOf("Toast/Plate/Message"), "Your doll could not be sent. Try again later.");
+    Find("Toast").Destroy();
     Tap("choose_doll/Send");
     Wait(0.5);
     EXPECT_EQ(uploads(), isRefused ? 1 : 0) << "no second upload";
     EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_FALSE(IsShown("Toast"));
     if (camera) camera->node().Destroy();
     Tap("choose_doll/Close");
   }
