@@ -57,7 +57,7 @@ Task<> ChooseDollPopUp::Send() {
   if (closeCount != _closeCount) co_return;
   loadingCircle->StopRotateAndHide();
   if (!isSent) {
-    // The window stays as it was, and would say nothing of why.
+    // The window stays as it was, so only this tells her that nothing was sent.
     MarketSettings::Platform().ShowToast(
         EventBus::Query(&ILocalizationManager::GetText, "key.doll_not_sent"));
     co_return;

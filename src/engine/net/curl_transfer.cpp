@@ -100,8 +100,8 @@ void CurlTransfer::KeepBodyOnRedirect() {
 
 // curl sends a request again when a kept connection closes before any answer, taking the connection for one
 // that the server had closed while it was idle. But the server may have acted on the request before it
-// failed: a vote would be counted, or a picture entered, once for each try. A request on a new connection of
-// its own is never sent again, so a POST, which a server need not take twice, takes one.
+// failed: a vote would be counted, or a picture entered, once for each try. curl never resends on a new
+// connection, so a POST, which is not safe to repeat, takes a new one of its own.
 void CurlTransfer::SendOnce() {
   if (_request.method == HttpMethod::Post) curl_easy_setopt(_handle, CURLOPT_FRESH_CONNECT, 1L);
 }
