@@ -39,16 +39,18 @@ Result UseOrRemove(const std::string& path, Use use) {
   return Result();
 }
 
-}  // namespace
+// The archive is whole and undamaged by now, so what fails here is the server's file as it stands. Once
+// kept, it serves at every start: so it must serve as play will use it.
+void CheckUsable(Bundle& bundle, const BundleCheck& check) {
+  try {
+    LoadEveryAsset(bundle);
+    if (check) check(bundle);
+  } catch (const Error& error) {
+    throw RefusedBundle(error.what());
+  }
+}
 
-std::shared_ptr<Bundle> KeptBundles::Admit(const std::string& url, const std::string& bytes,
-                                           std::uint32_t version, std::uint32_t crc) {
-  if (crc != 0 && Crc32(bytes) != crc) throw FormatError(url + " fails its checksum");
-  std::shared_ptr<Bundle> bundle = OpenBundle(url, bytes);
-  VerifyBundle(*bundle);
-  // Once kept, it serves at every start: so it must serve as play will use it.
-  LoadEveryAsset(*bundle);
-  const std::string path = PathOf(url, version);
+void Keep(const std::string& path, const std::string& bytes) {
   try {
     WriteFile(path, bytes);
   } catch (const IoError& error) {
@@ -56,6 +58,18 @@ std::shared_ptr<Bundle> KeptBundles::Admit(const std::string& url, const std::st
     // The earlier download would pass for this one from now on.
     RunLogged([&] { RemoveFile(path); });
   }
+}
+
+}  // namespace
+
+std::shared_ptr<Bundle> KeptBundles::Admit(const std::string& url, const std::string& bytes,
+                                           std::uint32_t version, std::uint32_t crc,
+                                           const BundleCheck& check) {
+  if (crc != 0 && Crc32(bytes) != crc) throw FormatError(url + " fails its checksum");
+  std::shared_ptr<Bundle> bundle = OpenBundle(url, bytes);
+  VerifyBundle(*bundle);
+  CheckUsable(*bundle, check);
+  Keep(PathOf(url, version), bytes);
   return bundle;
 }
 
