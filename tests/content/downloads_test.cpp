@@ -9,6 +9,7 @@
 #include "support/zip.h"
 
 #include <filesystem>
+#include <set>
 
 namespace ribbon {
 namespace {
@@ -193,6 +194,52 @@ TEST_F(Downloads, OnAFullDiskADollStillArrivesAndIsFetchedAgainNextTime) {
 
   Play();
   EXPECT_EQ(Open("anna"), "anna 2");
+}
+
+// As on a full disk or a read-only folder: what arrives serves this run from memory, and is fetched once.
+TEST_F(Downloads, ADownloadWhoseFileCannotBeWrittenServesTheRunAndIsKeptAtTheNextStart) {
+  enableContest = true;
+  ListPet("pet_1");
+  ListBackground("garden");
+  ListDoll("anna").dressUpBackgroundName = "garden";
+  ListDoll("bea").backgrounds = {"garden"};
+  PublishDocuments();
+  Launch();
+  SetWriteFault([](const std::string& path) { return path.ends_with(".bundle"); });
+  StartUp();
+  EXPECT_THAT(menu->events, ElementsAre("placeholder anna", "placeholder bea", "swap anna", "swap bea"));
+  EXPECT_THAT(pets->announced, ElementsAre("pet_1"));
+  EXPECT_EQ(Open("anna"), "anna 1");
+  EXPECT_THAT(Await(DownloadManager::DollLdr()->GetPet("pet_1")), NotNull());
+  EXPECT_THAT(Await(DownloadManager::AssetLoader()->LoadBackgroundDoll("garden")), NotNull());
+  const std::vector<std::string> fetched = Sent("/bundles/");
+  EXPECT_THAT(fetched, SizeIs(8));
+  EXPECT_EQ(std::set(fetched.begin(), fetched.end()).size(), fetched.size()) << "each once";
+  EXPECT_THAT(TakeErrors(), AllOf(SizeIs(8), Each(StartsWith("IoError"))));
+
+  Play();
+  EXPECT_THAT(Sent("/bundles/"), SizeIs(8));
+  server.SetFault("/bundles/", Fault::Fail);
+  Play();
+  EXPECT_THAT(menu->events, ElementsAre("add anna", "add bea"));
+  EXPECT_EQ(Open("bea"), "bea 1");
+}
+
+// The rename has put the new file in place by the time that the flush of its folder fails.
+TEST_F(Downloads, AFileWhoseFolderCannotBeFlushedIsKept) {
+  ListDoll("anna");
+  PublishDocuments();
+  Launch();
+  // Of the six steps of a write, the flush of the folder is the last.
+  SetWriteFault(
+      [steps = 0](const std::string& path) mutable { return path.ends_with(".bundle") && ++steps % 6 == 0; });
+  StartUp();
+  EXPECT_THAT(TakeErrors(), AllOf(SizeIs(3), Each(HasSubstr("Input/output error"))));
+
+  server.SetFault("/bundles/", Fault::Fail);
+  Play();
+  EXPECT_THAT(menu->events, ElementsAre("add anna"));
+  EXPECT_EQ(Open("anna"), "anna 1");
 }
 
 // A picture that draws a dress-up doll's face, with the sprite last in the archive.

@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "core/saved/state_files.h"
 #include "device/device.h"
 #include "engine/assets/bundle_archive.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/run_state.h"
 #include "engine/net/url.h"
 #include "engine/scene/bundle_check.h"
 #include "engine/tasks/waits.h"
@@ -39,6 +42,26 @@ Result UseOrRemove(const std::string& path, Use use) {
   return Result();
 }
 
+// The downloads of this run whose files could not be written, by the path that they would have had.
+struct HeldInMemory {
+  std::map<std::string, std::shared_ptr<Bundle>> byPath;
+};
+
+std::shared_ptr<Bundle> HeldAt(const std::string& path) {
+  const auto& held = RunState<HeldInMemory>().byPath;
+  const auto found = held.find(path);
+  return found == held.end() ? nullptr : found->second;
+}
+
+void HoldInMemory(const std::string& path, std::shared_ptr<Bundle> bundle) {
+  auto& held = RunState<HeldInMemory>().byPath;
+  if (bundle) {
+    held[path] = std::move(bundle);
+  } else {
+    held.erase(path);
+  }
+}
+
 // The archive is whole and undamaged by now, so what fails here is the server's file as it stands. Once
 // kept, it serves at every start: so it must serve as play will use it.
 void CheckUsable(Bundle& bundle, const BundleCheck& check) {
@@ -50,14 +73,21 @@ void CheckUsable(Bundle& bundle, const BundleCheck& check) {
   }
 }
 
-void Keep(const std::string& path, const std::string& bytes) {
+// Written, or else held for the rest of the run. A file that the rename has put in place is whole and new,
+// even though the flush of its folder failed.
+void Keep(const std::string& path, const std::string& bytes, const std::shared_ptr<Bundle>& bundle) {
+  std::shared_ptr<Bundle> unwritten;
   try {
     WriteFile(path, bytes);
+  } catch (const FolderNotFlushed& error) {
+    LogError(Describe(error));
   } catch (const IoError& error) {
     LogError(Describe(error));
     // The earlier download would pass for this one from now on.
     RunLogged([&] { RemoveFile(path); });
+    unwritten = bundle;
   }
+  HoldInMemory(path, std::move(unwritten));
 }
 
 }  // namespace
@@ -69,7 +99,7 @@ std::shared_ptr<Bundle> KeptBundles::Admit(const std::string& url, const std::st
   std::shared_ptr<Bundle> bundle = OpenBundle(url, bytes);
   VerifyBundle(*bundle);
   CheckUsable(*bundle, check);
-  Keep(PathOf(url, version), bytes);
+  Keep(PathOf(url, version), bytes, bundle);
   return bundle;
 }
 
@@ -78,11 +108,13 @@ Task<std::shared_ptr<Bundle>> KeptBundles::Open(std::string url, std::uint32_t v
   co_await NextFrame();
   // Its entries were checked when it was admitted, and each is checked again when it is read.
   const std::string path = PathOf(url, version);
+  if (std::shared_ptr<Bundle> held = HeldAt(path)) co_return held;
   co_return UseOrRemove<std::shared_ptr<Bundle>>(path, [&] { return OpenBundleFile(path); });
 }
 
 bool KeptBundles::Has(const std::string& url) {
   const std::string path = PathOf(url);
+  if (HeldAt(path)) return true;
   return UseOrRemove<bool>(path, [&] {
     CheckBundleFile(path);
     return true;
@@ -90,6 +122,7 @@ bool KeptBundles::Has(const std::string& url) {
 }
 
 void KeptBundles::Forget(const std::string& url) {
+  HoldInMemory(PathOf(url), nullptr);
   RunLogged([&] { RemoveFile(PathOf(url)); });
 }
 

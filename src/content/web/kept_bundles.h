@@ -13,7 +13,8 @@ struct RefusedBundle : FormatError {
 };
 
 // The downloaded bundles on the device. One is known by the file name in its address, so it is still found
-// after the content server has moved.
+// after the content server has moved. One whose file cannot be written serves from memory for the rest of the
+// run.
 class KeptBundles {
  public:
   // Opens a download and keeps it in place of the earlier one. Throws, and keeps nothing, when it is not a
