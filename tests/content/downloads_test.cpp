@@ -347,6 +347,12 @@ class RefusedWithoutVersion : public Downloads, public ::testing::WithParamInter
     return headers;
   }
 
+  int TimesRefused() const {
+    return static_cast<int>(std::ranges::count_if(LogLines(), [](const std::string& line) {
+      return line.find("garden.bundle is refused") != line.npos;
+    }));
+  }
+
   void PlayForAWhile() {
     Play();
     StepSeconds(40);
@@ -363,6 +369,7 @@ TEST_P(RefusedWithoutVersion, IsAskedForOnlyOnceItHasChanged) {
   ServeGarden(support::Zip({{"garden.template.json", "{}"}}));
   PlayForAWhile();
   EXPECT_THAT(Asked(), ElementsAre(""));
+  EXPECT_EQ(TimesRefused(), 1);
 
   const std::string conditional = GetParam() == Validators::TagAndDate  ? "if-none-match"
                                   : GetParam() == Validators::DateAlone ? "if-modified-since"
@@ -370,6 +377,7 @@ TEST_P(RefusedWithoutVersion, IsAskedForOnlyOnceItHasChanged) {
   PlayForAWhile();
   EXPECT_EQ(Asked(), conditional.empty() ? std::vector<std::string>() : std::vector{conditional});
   EXPECT_THAT(menu->events, ElementsAre("placeholder anna"));
+  EXPECT_EQ(TimesRefused(), 1) << "a 304 brings no body to refuse";
 
   ServeGarden(support::Zip(
       {{"a.png", Texture::Blank({2, 2})->EncodePng()},
