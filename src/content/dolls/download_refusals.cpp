@@ -63,10 +63,13 @@ void DownloadRefusals::Note(const BundleInfo& key, const WebResponse& response) 
     _refusedInThisRun.insert(key.url);
   } else if (response.isRefused) {
     Refuse(key, response);
-  } else if (!response.Failed() &&
-             std::erase_if(_refused, [&](const auto& old) { return old.url == key.url; })) {
+  } else if (!response.Failed() && Drop(key.url)) {
     Save();
   }
+}
+
+bool DownloadRefusals::Drop(const std::string& url) {
+  return std::erase_if(_refused, [&](const RefusedDownload& refusal) { return refusal.url == url; }) > 0;
 }
 
 const RefusedDownload* DownloadRefusals::Find(const std::string& url) const {
@@ -78,7 +81,7 @@ void DownloadRefusals::Refuse(const BundleInfo& key, const WebResponse& response
   LogWarning(key.url + " is refused, and is not fetched again while the server offers the same file: " +
              response.error);
   _refusedInThisRun.insert(key.url);
-  std::erase_if(_refused, [&](const RefusedDownload& old) { return old.url == key.url; });
+  Drop(key.url);
   _refused.push_back({.url = key.url,
                       .version = key.version,
                       .etag = response.Header("ETag").value_or(""),

@@ -51,6 +51,8 @@ class DownloadRefusals {
 
  private:
   const RefusedDownload* Find(const std::string& url) const;
+  // Whether there was a refusal of the address.
+  bool Drop(const std::string& url);
   void Refuse(const BundleInfo& key, const WebResponse& response);
   void Save() const;
 
