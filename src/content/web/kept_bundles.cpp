@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "core/saved/state_files.h"
 #include "device/device.h"
 #include "engine/assets/bundle_archive.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/run_state.h"
 #include "engine/net/url.h"
 #include "engine/scene/bundle_check.h"
 #include "engine/tasks/waits.h"
@@ -39,23 +42,64 @@ Result UseOrRemove(const std::string& path, Use use) {
   return Result();
 }
 
-}  // namespace
+// The downloads of this run whose files could not be written, by the path that they would have had.
+struct HeldInMemory {
+  std::map<std::string, std::shared_ptr<Bundle>> byPath;
+};
 
-std::shared_ptr<Bundle> KeptBundles::Admit(const std::string& url, const std::string& bytes,
-                                           std::uint32_t version, std::uint32_t crc) {
-  if (crc != 0 && Crc32(bytes) != crc) throw FormatError(url + " fails its checksum");
-  std::shared_ptr<Bundle> bundle = OpenBundle(url, bytes);
-  VerifyBundle(*bundle);
-  // Once kept, it serves at every start: so it must serve as play will use it.
-  LoadEveryAsset(*bundle);
-  const std::string path = PathOf(url, version);
+std::shared_ptr<Bundle> HeldAt(const std::string& path) {
+  const auto& held = RunState<HeldInMemory>().byPath;
+  const auto found = held.find(path);
+  return found == held.end() ? nullptr : found->second;
+}
+
+void HoldInMemory(const std::string& path, std::shared_ptr<Bundle> bundle) {
+  auto& held = RunState<HeldInMemory>().byPath;
+  if (bundle) {
+    held[path] = std::move(bundle);
+  } else {
+    held.erase(path);
+  }
+}
+
+// The archive is whole and undamaged by now, so what fails here is the server's file as it stands. Once
+// kept, it serves at every start: so it must serve as play will use it.
+void CheckUsable(Bundle& bundle, const BundleCheck& check) {
+  try {
+    LoadEveryAsset(bundle);
+    if (check) check(bundle);
+  } catch (const Error& error) {
+    throw RefusedBundle(error.what());
+  }
+}
+
+// Written, or else held for the rest of the run. A file that the rename has put in place is whole and new,
+// even though the flush of its folder failed.
+void Keep(const std::string& path, const std::string& bytes, const std::shared_ptr<Bundle>& bundle) {
+  std::shared_ptr<Bundle> unwritten;
   try {
     WriteFile(path, bytes);
+  } catch (const FolderNotFlushed& error) {
+    LogError(Describe(error));
   } catch (const IoError& error) {
     LogError(Describe(error));
     // The earlier download would pass for this one from now on.
     RunLogged([&] { RemoveFile(path); });
+    unwritten = bundle;
   }
+  HoldInMemory(path, std::move(unwritten));
+}
+
+}  // namespace
+
+std::shared_ptr<Bundle> KeptBundles::Admit(const std::string& url, const std::string& bytes,
+                                           std::uint32_t version, std::uint32_t crc,
+                                           const BundleCheck& check) {
+  if (crc != 0 && Crc32(bytes) != crc) throw FormatError(url + " fails its checksum");
+  std::shared_ptr<Bundle> bundle = OpenBundle(url, bytes);
+  VerifyBundle(*bundle);
+  CheckUsable(*bundle, check);
+  Keep(PathOf(url, version), bytes, bundle);
   return bundle;
 }
 
@@ -64,11 +108,13 @@ Task<std::shared_ptr<Bundle>> KeptBundles::Open(std::string url, std::uint32_t v
   co_await NextFrame();
   // Its entries were checked when it was admitted, and each is checked again when it is read.
   const std::string path = PathOf(url, version);
+  if (std::shared_ptr<Bundle> held = HeldAt(path)) co_return held;
   co_return UseOrRemove<std::shared_ptr<Bundle>>(path, [&] { return OpenBundleFile(path); });
 }
 
 bool KeptBundles::Has(const std::string& url) {
   const std::string path = PathOf(url);
+  if (HeldAt(path)) return true;
   return UseOrRemove<bool>(path, [&] {
     CheckBundleFile(path);
     return true;
@@ -76,6 +122,7 @@ bool KeptBundles::Has(const std::string& url) {
 }
 
 void KeptBundles::Forget(const std::string& url) {
+  HoldInMemory(PathOf(url), nullptr);
   RunLogged([&] { RemoveFile(PathOf(url)); });
 }
 

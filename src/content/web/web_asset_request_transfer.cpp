@@ -44,15 +44,20 @@ Task<WebResponse> WebAssetRequest::Transfer() {
     if (response.bundle) co_return response;
   }
   static_cast<HttpResponse&>(response) = co_await SendHttp(MakeHttpRequest());
+  if (response.IsNotModified()) {
+    response.isNetworkError = true;
+    response.error = "not modified, so there is nothing to take";
+  }
   try {
     if (!response.Failed() && _method != HttpMethod::Head) Decode(response);
   } catch (const std::exception& error) {
     response.isNetworkError = true;
+    response.isRefused = dynamic_cast<const RefusedBundle*>(&error) != nullptr;
     response.error = error.what();
   }
   LogOutcome(response);
-  // Many megabytes, which would be copied with the response.
-  if (response.bundle) response.body.clear();
+  // Many megabytes, which would be copied with the response, and a bundle's are never handed out.
+  if (_contentType == WebAssetContentType::AssetBundle) response.body.clear();
   co_return response;
 }
 
@@ -84,7 +89,7 @@ void WebAssetRequest::Decode(WebResponse& response) const {
       response.audioClip = DecodeAudio(response.body, _audioType, _uri);
       break;
     case WebAssetContentType::AssetBundle:
-      response.bundle = KeptBundles::Admit(_uri, response.body, _version, _crc);
+      response.bundle = KeptBundles::Admit(_uri, response.body, _version, _crc, _bundleCheck);
       break;
   }
 }
