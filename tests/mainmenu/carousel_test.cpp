@@ -220,14 +220,14 @@ TEST_F(Carousel, ACentredPlaceholderOpensNothingAndTurnsIntoItsDoll) {
 }
 
 // A shape each, since a doll who has been downloaded once arrives at the start without a placeholder.
-class Arrivals : public Carousel, public ::testing::WithParamInterface<Vec2i> {};
+class Arrivals : public Carousel, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 // Hearts and stars once landed on Anika's cheek and on Luna's face.
 TEST_P(Arrivals, BurstAroundTheNewDollsAndKeepOffEveryFace) {
   const auto figure = [](std::string_view doll) {
     return CarouselNode(doll).GetComponentInChildren<SkeletonAnimation>();
   };
-  options.screenSize = GetParam();
+  options.screenSize = {GetParam().first, GetParam().second};
   Stall("/bundles/dolls");
   QuickStart(*this);
   SwipeTo(*this, "anika");
@@ -263,9 +263,9 @@ TEST_P(Arrivals, BurstAroundTheNewDollsAndKeepOffEveryFace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Arrivals,
-                         ::testing::Values(Vec2i(540, 1200), Vec2i(540, 960), Vec2i(768, 1024)),
+                         ::testing::Values(std::pair(540, 1200), std::pair(540, 960), std::pair(768, 1024)),
                          [](const auto& shape) {
-                           return fmt::format("{}x{}", shape.param.x, shape.param.y);
+                           return fmt::format("{}x{}", shape.param.first, shape.param.second);
                          });
 
 TEST_F(Carousel, ASnapToAPlaceholderCarriesOnWithItsDoll) {
