@@ -263,7 +263,8 @@ TEST_P(Arrivals, BurstAroundTheNewDollsAndKeepOffEveryFace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Arrivals,
-                         ::testing::Values(std::pair(540, 1200), std::pair(540, 960), std::pair(768, 1024)),
+                         ::testing::Values(std::pair(540, 1200), std::pair(540, 1080), std::pair(540, 960),
+                                           std::pair(600, 960), std::pair(768, 1024)),
                          [](const auto& shape) {
                            return fmt::format("{}x{}", shape.param.first, shape.param.second);
                          });
