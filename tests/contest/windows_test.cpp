@@ -6,6 +6,7 @@
 #include "contest/contest_controller_config.h"
 #include "contest/windows/give_reward.h"
 #include "contest/windows/time_panel.h"
+#include "core/events/localization_events.h"
 #include "core/events/navigation_events.h"
 #include "core/saved/game_data_manager.h"
 #include "dressup/pets/pet.h"
@@ -24,12 +25,12 @@ namespace {
 
 struct ContestWindows : Playing {
   // The status request is answered truly, and every other with this.
-  void Script(int week, Stage stage, const std::string& data) {
+  void Script(int week, Stage stage, const std::string& data, int secondsLeft = 900) {
     Server().Route(kContestEndpoint, [=](const server::Request& request) {
       const std::string now = "week-number=" + std::to_string(week) +
                               "|contest-status=" + std::to_string(static_cast<int>(stage)) + "|";
       if (request.form.at("request_type") == "0")
-        return server::Response{.body = now + "time-next-status=900"};
+        return server::Response{.body = now + "time-next-status=" + std::to_string(secondsLeft)};
       return server::Response{.body = now + data};
     });
   }
@@ -69,6 +70,21 @@ TEST_F(ContestWindows, TheTimeLabelShowsTheWholeUnitsThatAreNotZero) {
   for (const auto& [seconds, label] : cases) EXPECT_EQ(timer.LabelFor(seconds), label) << seconds;
   EXPECT_EQ(TextOf("SendTimer/Time"),
             timer.LabelFor(EventBus::Query(&IContestController::TimeToReRequestCurrentStatus)));
+}
+
+// German once read "3T 11Std 59 Min" where the others read "3d 11h 59 min".
+TEST_F(ContestWindows, TheCountdownFollowsOnePatternInEveryLanguage) {
+  Script(1, Stage::Send, "", ((3 * 24 + 11) * 60 + 59) * 60 + 30);
+  QuickStart(*this);
+  OpenContest(*this);
+  const std::string labels[] = {"3d 11h 59 min ", "3d 11h 59 min ", "3T 11h 59 min ",
+                                "3d 11h 59 min ", "3д 11ч 59 мин ", "3日 11時間 59 分 "};
+  for (int language = 0; language < std::ssize(labels); ++language) {
+    EventBus::Send(&ILocalizationManager::OnSwapLanguage, language);
+    // The signs show at the label's next pass.
+    Wait(10);
+    EXPECT_EQ(TextOf("SendTimer/Time"), labels[language]) << "language " << language;
+  }
 }
 
 TEST_F(ContestWindows, WhileDollsAreSentTheLeaderTabShowsLastWeekAtOnce) {
