@@ -1,6 +1,7 @@
 #include "core/events/audio_events.h"
 #include "core/events/localization_events.h"
 #include "core/localization/languages.h"
+#include "device/ads/test_ad_card.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
 #include "engine/ui/canvas.h"
@@ -79,6 +80,48 @@ TEST_F(Windows, TheConnectionNoticeCanBeReadInEveryLanguage) {
     const float pixels = message.ShownFontSize() * std::abs(pixelsPerUnit) * message.node().WorldScale().y;
     EXPECT_GE(pixels, 15);
   }
+}
+
+// Long titles once ran on under the close button, which covered the end of their ribbon or touched their
+// words.
+TEST_F(Windows, TitlesEndBeforeTheCloseButtonInEveryLanguageAndStayCentredOnTheirRibbons) {
+  using enum device::SystemLanguage;
+  const auto expectClear = [&](Node& window) {
+    SCOPED_TRACE(window.Name());
+    const Rect ribbon = window.Find("Panel/Title")->WorldRect();
+    const Rect close = window.Find("Panel/Close")->WorldRect();
+    const Text& label = *window.Find("Panel/Title/Label")->GetComponent<Text>();
+    const Rect words = label.Bounds();
+    // The end of its tail lies under the button; its band and its words end before it.
+    EXPECT_LE(ribbon.max.x, close.Center().x + 0.01f);
+    EXPECT_LT(words.max.x, close.min.x);
+    EXPECT_NEAR(words.Center().x, ribbon.Center().x, 0.02f);
+    if (label.ShownFontSize() < label.FontSize()) EXPECT_NEAR(ribbon.max.x, close.Center().x, 0.01f);
+  };
+  const std::pair<PopUpName, const char*> windows[] = {{PopUpName::SettingsPopUp, "Settings"},
+                                                       {PopUpName::StartOverPopUp, "start_over"},
+                                                       {PopUpName::Contest, "contest"},
+                                                       {PopUpName::ContestInfo, "contest_info"},
+                                                       {PopUpName::ContestPrize, "contest_prize"},
+                                                       {PopUpName::ChooseDoll, "choose_doll"},
+                                                       {PopUpName::GiveReward, "give_reward"}};
+  for (const auto language : {English, Spanish, German, Portuguese, Russian, Japanese}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    options.language = language;
+    QuickStart(*this);
+    for (const auto& [name, window] : windows) {
+      The<PopUpManager>().OnCallPopUp(name);
+      Wait(1);
+      expectClear(Find(window));
+      The<PopUpManager>().OnClosePopUp(name);
+      Wait(1);
+    }
+    const Ref<Node> ad = device::ShowTestAdCard("GoogleAdMob", &World::Current().Root(), [] {});
+    Step(2);
+    expectClear(*ad);
+    ad->Destroy();
+  }
+  TakeErrors();
 }
 
 TEST_F(Windows, ClosingOneThatWasNeverShownRunsItsOwnClose) {
