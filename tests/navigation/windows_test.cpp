@@ -65,20 +65,28 @@ TEST_F(Windows, TheConnectionNoticeLeavesTheGameUsableFollowsThePlayerAndParks) 
   EXPECT_GT(retry->Position().x, 40);
 }
 
-// Its words were once 11 pixels high, in three lines.
-TEST_F(Windows, TheConnectionNoticeCanBeReadInEveryLanguage) {
+// Its words were once 11 pixels high in three lines, and later 11 in Portuguese and 13 in German, against 16
+// in English.
+TEST_F(Windows, TheConnectionNoticeSpeaksAtOneSizeInEveryLanguageAndLeavesACloseButtonFree) {
   using enum device::SystemLanguage;
   for (const auto language : {English, Spanish, German, Portuguese, Russian, Japanese}) {
     SCOPED_TRACE(static_cast<int>(language));
     options.language = language;
-    QuickStart(*this);
+    OpenSettings();
     The<PopUpManager>().OnCallPopUp(PopUpName::FailConnection);
     Step(2);
     const Text& message = *Find("fail_connection/Message").GetComponent<Text>();
-    EXPECT_LE(message.ShownLines().size(), 2u);
+    EXPECT_EQ(message.ShownLines().size(), 2u);
+    EXPECT_EQ(message.ShownFontSize(), message.FontSize());
     const float pixelsPerUnit = ToScreen(Vec2(0, 1)).y - ToScreen(Vec2(0, 0)).y;
     const float pixels = message.ShownFontSize() * std::abs(pixelsPerUnit) * message.node().WorldScale().y;
-    EXPECT_GE(pixels, 15);
+    EXPECT_GE(pixels, 19.5);
+
+    const Rect panel = Find("fail_connection/Panel").WorldRect(), words = message.Bounds();
+    EXPECT_LE(panel.max.x, Find("Settings/Close").WorldRect().min.x);
+    for (const char* part : {"fail_connection/Picture", "fail_connection/Retry"})
+      EXPECT_FALSE(Find(part).WorldRect().Overlaps(words)) << part;
+    EXPECT_TRUE(panel.Contains(words.min) && panel.Contains(words.max));
   }
 }
 
@@ -137,13 +145,6 @@ TEST_F(Windows, ClosingOneThatWasNeverShownRunsItsOwnClose) {
   EXPECT_TRUE(TryPlaceOf(Find("fail_connection/Retry")));
   EXPECT_EQ(Find("fail_connection").GetComponent<Canvas>()->GetCamera(),
             EventBus::Query(&ISceneController::CurrScene)->camera);
-}
-
-TEST_F(Windows, TheConnectionNoticeLeavesACloseButtonFree) {
-  OpenSettings();
-  The<PopUpManager>().OnCallPopUp(PopUpName::FailConnection);
-  Step(2);
-  EXPECT_LE(Find("fail_connection/Panel").WorldRect().max.x, Find("Settings/Close").WorldRect().min.x);
 }
 
 TEST_F(Windows, ThePrizeWindowDoesNotOutstayItsDoll) {
