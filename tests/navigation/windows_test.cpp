@@ -200,6 +200,23 @@ TEST_F(Windows, TheOpenLanguageListStaysWithinTheWindowsFrameOnEveryShape) {
   }
 }
 
+// In Russian the consent pill, beneath a privacy link of two lines, once showed below the list.
+TEST_F(Windows, TheOpenLanguageListCoversThePillsBeneathItInEveryLanguage) {
+  using enum device::SystemLanguage;
+  options.settings = R"({"consentStandIn": {"status": "Required"}})";
+  for (const auto language : {English, Spanish, German, Portuguese, Russian, Japanese}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    options.language = language;
+    OpenSettings();
+    Tap("Settings/Language");
+    const Rect list = Find("Settings/List").WorldRect();
+    for (const char* link : {"PrivacyLink", "TermsLink", "ConsentLink"})
+      EXPECT_GE(Find(link).WorldRect().min.y, list.min.y) << link;
+    // Growing upwards, they keep clear of the switches' words.
+    EXPECT_LT(Find("PrivacyLink").WorldRect().max.y, Find("MusicLabel").GetComponent<Text>()->Bounds().min.y);
+  }
+}
+
 TEST_F(Windows, ALanguageWithoutAFlagIsStillListed) {
   QuickStart(*this);
   EventBus::Query(&ILocalizationManager::GetAllLanguages)->languages.at(1)->name = SystemLanguage::Basque;
