@@ -29,7 +29,7 @@ class WindowFrame final : public EntityBehaviour {
   // Where the window shows: the frame itself spans the whole screen with its backdrop.
   Rect PanelRect();
   void SetCovered(bool isCovered);
-  // Keeps the ribbon centred over the panel, and its far end beneath the close button.
+  // Lets the ribbon grow no further than the close button's middle, or its own limit where there is none.
   void FitTitle();
 
   Ref<Node> title;
