@@ -222,6 +222,45 @@ TEST_F(ContestWindows, OfStackedWindowsOnlyTheTopOneShowsATitleAndACloseButton) 
   WaitUntil("the contest to close", [&] { return !contest.IsActiveInHierarchy(); });
 }
 
+// The board once showed a sliver of its fifth row above the timer, the contest window's edge cut the main
+// menu's name plate in two, and the tabs' words peeked out beside a leader's picture.
+TEST_F(ContestWindows, ALeadersPictureCoversTheContestWindowWithNothingCutInTwoOnEveryShape) {
+  Script(1, Stage::Vote,
+         Leaders({{"a", 9, 1}, {"b", 8, 2}, {"c", 7, 3}, {"d", 6, 4}, {"e", 5, 5}, {"f", 4, 6}}));
+  const auto isWhole = [](const Rect& part, Rect view) {
+    view.min -= 0.01f;
+    view.max += 0.01f;
+    return part.Intersection(view).IsEmpty() || (view.Contains(part.min) && view.Contains(part.max));
+  };
+  for (const engine::Vec2i& size : {engine::Vec2i(540, 960), {720, 960}, {540, 1200}}) {
+    SCOPED_TRACE(::testing::Message() << size.x << "x" << size.y);
+    options.screenSize = size;
+    QuickStart(*this);
+    OpenContest(*this);
+    engine::Node& contest = Find("contest");
+    EXPECT_TRUE(isWhole(Find("NamePlate").WorldRect(), contest.Find("Panel")->WorldRect()));
+
+    Tap("LeadersTab");
+    WaitFor("Rows/Leader");
+    const Rect list = Find("LeaderBoard/List").WorldRect();
+    ASSERT_THAT(Rows(), SizeIs(6));
+    for (const auto& row : Rows()) EXPECT_TRUE(isWhole(row->WorldRect(), list)) << row->WorldRect().max.y;
+
+    WaitUntil("her picture", [&] { return !Rows()[0]->Find("Spinner/Circle")->IsActiveInHierarchy(); }, 90);
+    Tap(*Rows()[0]);
+    WaitFor("Viewer");
+    Wait(1);
+    // Within the rim of the window's picture, which is drawn a little inside its rectangle.
+    Rect viewer = Find("Viewer/Panel").WorldRect();
+    viewer.min += 0.25f;
+    viewer.max -= 0.25f;
+    for (const char* part : {"Panel/Tabs/ContestTab", "Panel/Tabs/LeadersTab", "Panel/LeaderBoard/List"}) {
+      const Rect under = contest.Find(part)->WorldRect();
+      EXPECT_TRUE(viewer.Contains(under.min) && viewer.Contains(under.max)) << part;
+    }
+  }
+}
+
 TEST_F(ContestWindows, AWindowParkedOutOfViewLeavesTheNextOneItsCloseButton) {
   QuickStart(*this);
   PoseForPhoto(*this);

@@ -21,10 +21,12 @@ constexpr float kPointsPerPixel = 72.f / kDotsPerInch;
 struct FontRecord {
   std::string face;
   bool bold = false;
+  std::string latin;
 
   void DeclareFields(Fields& fields) {
     fields("face", face);
     fields("bold", bold);
+    fields("latin", latin);
   }
 };
 
@@ -52,7 +54,9 @@ std::shared_ptr<Font> Font::Load(Bundle& bundle, std::string_view name) {
   bundle.ReadRecord(std::string(name) + ".font.json", record);
   const std::string entry = record.face + ".ttf";
   if (!bundle.Source().Has(entry)) return nullptr;
-  return std::make_shared<Font>(bundle.Source().Read(entry), bundle.PlaceOf(entry), record.bold);
+  auto font = std::make_shared<Font>(bundle.Source().Read(entry), bundle.PlaceOf(entry), record.bold);
+  if (!record.latin.empty()) font->_latin = bundle.Load<Font>(record.latin);
+  return font;
 }
 
 Font::Font(std::string bytes, const std::string& source, bool isBold)
