@@ -117,6 +117,14 @@ class HeardAudio : public support::DeviceTest {
     return samples;
   }
 
+  // Between two samples of one channel.
+  static int LargestStep(const std::vector<std::int16_t>& samples) {
+    int largest = 0;
+    for (std::size_t n = 2; n < samples.size(); ++n)
+      largest = std::max(largest, std::abs(samples[n] - samples[n - 2]));
+    return largest;
+  }
+
   std::string _heard = dataFolder.PathOf("heard.raw");
   bool _hasDevice;
   AudioSource& _source = Node::Create("speaker").AddComponent<AudioSource>();
@@ -140,14 +148,27 @@ TEST_F(HeardAudio, FadesALoopThatStartsStopsIsMutedOrPausedAtFullHeight) {
   Wait(0.15);
 
   const std::vector<std::int16_t> heard = Heard();
-  int largestStep = 0, loudest = 0;
-  for (std::size_t n = 2; n < heard.size(); ++n) {
-    largestStep = std::max(largestStep, std::abs(heard[n] - heard[n - 2]));
-    loudest = std::max(loudest, static_cast<int>(heard[n]));
-  }
-  EXPECT_EQ(loudest, kLevel);
+  EXPECT_EQ(std::ranges::max(heard), kLevel);
   // A whole rise takes 20 ms, 882 frames.
-  EXPECT_LE(largestStep, kLevel / 882 + 1);
+  EXPECT_LE(LargestStep(heard), kLevel / 882 + 1);
+  EXPECT_EQ(heard.back(), 0);
+}
+
+// A WAV file in the device's format plays from the clip's own bytes, so they must outlast the fade that
+// follows the stop of its last owner.
+TEST_F(HeardAudio, APlainWavFadesOutFromItsOwnBytesAfterItsLastOwnerLetsGo) {
+  ASSERT_TRUE(_hasDevice);
+  constexpr std::int16_t kLevel = 16000;
+  _source.SetClip(AudioClip::FromBytes(LevelWav(0.5, kLevel), "loop.wav"));
+  _source.SetLoop(true);
+  _source.Play();
+  Wait(0.1);
+  _source.SetClip(nullptr);
+  _source.Stop();
+  Wait(0.15);
+
+  const std::vector<std::int16_t> heard = Heard();
+  EXPECT_LE(LargestStep(heard), kLevel / 882 + 1);
   EXPECT_EQ(heard.back(), 0);
 }
 
