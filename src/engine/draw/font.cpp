@@ -51,13 +51,22 @@ std::shared_ptr<Font> Font::Load(Bundle& bundle, std::string_view name) {
   FontRecord record{.face = std::string(name)};
   bundle.ReadRecord(std::string(name) + ".font.json", record);
   const std::string entry = record.face + ".ttf";
+  if (record.face != name) {
+    // The file of another weight, which takes megabytes for a language with thousands of letters, is loaded
+    // once for both.
+    const std::shared_ptr<Font> face = bundle.Load<Font>(record.face);
+    return face ? std::make_shared<Font>(face->_file, bundle.PlaceOf(entry), record.bold) : nullptr;
+  }
   if (!bundle.Source().Has(entry)) return nullptr;
   return std::make_shared<Font>(bundle.Source().Read(entry), bundle.PlaceOf(entry), record.bold);
 }
 
 Font::Font(std::string bytes, const std::string& source, bool isBold)
+    : Font(std::make_shared<const std::string>(std::move(bytes)), source, isBold) {}
+
+Font::Font(std::shared_ptr<const std::string> bytes, const std::string& source, bool isBold)
     : _file(std::move(bytes)), _face(std::make_unique<Face>()) {
-  _face->font = TTF_OpenFontRW(SDL_RWFromConstMem(_file.data(), static_cast<int>(_file.size())), 1, 16);
+  _face->font = TTF_OpenFontRW(SDL_RWFromConstMem(_file->data(), static_cast<int>(_file->size())), 1, 16);
   if (!_face->font) throw FormatError(source + ": not a font");
   // Each letter is thickened by a tenth of the font size, and moves the pen on as much further.
   if (isBold) TTF_SetFontStyle(_face->font, TTF_STYLE_BOLD);

@@ -20,6 +20,8 @@ class Font {
 
   // Throws `FormatError`, naming `source`.
   Font(std::string bytes, const std::string& source, bool isBold = false);
+  // Faces of one file may share its bytes.
+  Font(std::shared_ptr<const std::string> bytes, const std::string& source, bool isBold);
   ~Font();
 
   bool Has(char32_t letter) const { return GlyphOf(letter).exists; }
@@ -41,7 +43,7 @@ class Font {
   };
   const Glyph& GlyphOf(char32_t letter) const;
 
-  std::string _file;
+  std::shared_ptr<const std::string> _file;
   std::unique_ptr<Face> _face;
   mutable std::unordered_map<char32_t, Glyph> _glyphs;
 };
