@@ -117,6 +117,15 @@ class HeardAudio : public support::DeviceTest {
     return samples;
   }
 
+  static constexpr std::int16_t kLevel = 16000;
+
+  // Half a second at one level, in the device's format.
+  void PlayLevelLoop() {
+    _source.SetClip(AudioClip::FromBytes(LevelWav(0.5, kLevel), "loop.wav"));
+    _source.SetLoop(true);
+    _source.Play();
+  }
+
   // Between two samples of one channel.
   static int LargestStep(const std::vector<std::int16_t>& samples) {
     int largest = 0;
@@ -132,10 +141,7 @@ class HeardAudio : public support::DeviceTest {
 
 TEST_F(HeardAudio, FadesALoopThatStartsStopsIsMutedOrPausedAtFullHeight) {
   ASSERT_TRUE(_hasDevice);
-  constexpr std::int16_t kLevel = 16000;
-  _source.SetClip(AudioClip::FromBytes(LevelWav(0.5, kLevel), "loop.wav"));
-  _source.SetLoop(true);
-  _source.Play();
+  PlayLevelLoop();
   Wait(0.15);
   _source.SetMute(true);
   Wait(0.1);
@@ -158,10 +164,7 @@ TEST_F(HeardAudio, FadesALoopThatStartsStopsIsMutedOrPausedAtFullHeight) {
 // follows the stop of its last owner.
 TEST_F(HeardAudio, APlainWavFadesOutFromItsOwnBytesAfterItsLastOwnerLetsGo) {
   ASSERT_TRUE(_hasDevice);
-  constexpr std::int16_t kLevel = 16000;
-  _source.SetClip(AudioClip::FromBytes(LevelWav(0.5, kLevel), "loop.wav"));
-  _source.SetLoop(true);
-  _source.Play();
+  PlayLevelLoop();
   Wait(0.1);
   _source.SetClip(nullptr);
   _source.Stop();
