@@ -21,6 +21,8 @@ class Font {
 
   // Throws `FormatError`, naming `source`.
   Font(std::string bytes, const std::string& source, bool isBold = false);
+  // Faces of one file may share its bytes.
+  Font(std::shared_ptr<const std::string> bytes, const std::string& source, bool isBold);
   ~Font();
 
   bool Has(char32_t letter) const { return GlyphOf(letter).exists; }
@@ -44,7 +46,7 @@ class Font {
   };
   const Glyph& GlyphOf(char32_t letter) const;
 
-  std::string _file;
+  std::shared_ptr<const std::string> _file;
   std::unique_ptr<Face> _face;
   std::shared_ptr<Font> _latin;
   mutable std::unordered_map<char32_t, Glyph> _glyphs;
