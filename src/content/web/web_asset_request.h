@@ -40,9 +40,10 @@ class WebAssetRequest : public virtual Object, public std::enable_shared_from_th
   WebAssetRequest& MaxBytes(std::size_t maxBytes);
   // Asks the provider at once, so it throws what that throws. Bundles have no cache file: see `KeptBundles`.
   WebAssetRequest& Caching(CachingStrategy strategy, CachePathProvider cachePathProvider);
-  // A body that fails the check is a failed attempt, from the server and from the cache file alike. A
-  // bundle's is checked aside, so its check may touch nothing but the body (`KeptBundles::Admit`).
+  // A body that fails the check is a failed attempt, from the server and from the cache file alike.
   WebAssetRequest& Expecting(BodyCheck check);
+  // A bundle that fails the check is refused, as one whose assets do not load is.
+  WebAssetRequest& Holding(BundleCheck check);
   // A bundle whose version is not 0 is downloaded only once. A checksum of 0 is not checked.
   WebAssetRequest& Version(std::uint32_t bundleVersion, std::uint32_t bundleCRC);
   WebAssetRequest& AssetType(WebAssetContentType assetContentType);
@@ -109,6 +110,7 @@ class WebAssetRequest : public virtual Object, public std::enable_shared_from_th
   std::string _cachePath;
   CachingStrategy _cacheStrategy = CachingStrategy::None;
   BodyCheck _check;
+  BundleCheck _bundleCheck;
   WebAssetContentType _contentType = WebAssetContentType::Default;
   AudioType _audioType = AudioType::Unknown;
   std::uint32_t _crc = 0;

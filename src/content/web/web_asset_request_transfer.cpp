@@ -45,22 +45,30 @@ Task<WebResponse> WebAssetRequest::Transfer() {
   }
   static_cast<HttpResponse&>(response) = co_await SendHttp(MakeHttpRequest());
   const std::size_t received = response.body.size();
+  if (response.IsNotModified()) {
+    response.isNetworkError = true;
+    response.error = "not modified, so there is nothing to take";
+  }
   try {
     if (!response.Failed() && _method != HttpMethod::Head) {
       if (_contentType == WebAssetContentType::AssetBundle) {
+        if (_check) _check(response.body);
         // Many megabytes, which would be copied with the response; and its admission reads them aside.
-        response.bundle = co_await KeptBundles::Admit(
-            _uri, std::make_shared<const std::string>(std::move(response.body)), _version, _crc, _check);
+        response.bundle =
+            co_await KeptBundles::Admit(_uri, std::make_shared<const std::string>(std::move(response.body)),
+                                        _version, _crc, _bundleCheck);
       } else {
         Decode(response);
       }
     }
   } catch (const std::exception& error) {
     response.isNetworkError = true;
+    response.isRefused = dynamic_cast<const RefusedBundle*>(&error) != nullptr;
     response.error = error.what();
   }
   LogOutcome(response, received);
-  if (response.bundle) response.body.clear();
+  // Many megabytes, which would be copied with the response, and a bundle's are never handed out.
+  if (_contentType == WebAssetContentType::AssetBundle) response.body.clear();
   co_return response;
 }
 

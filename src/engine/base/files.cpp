@@ -145,6 +145,15 @@ void WriteStep(const std::string& path, Action action) {
   if (!action()) Fail("write", path);
 }
 
+// The last step: once the rename is done, the file is the new one whatever follows.
+void FlushFolderOf(const std::string& path, const std::string& folder) {
+  const auto fault = Hooks().writeFault.Get();
+  const bool isFaulted = fault && (*fault)(path);
+  if (!isFaulted && FlushFolder(folder)) return;
+  throw FolderNotFlushed(
+      fmt::format("cannot flush the folder of {}: {}", path, std::strerror(isFaulted ? EIO : errno)));
+}
+
 }  // namespace
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
@@ -218,11 +227,11 @@ void WriteFile(const std::string& path, std::string_view bytes) {
     WriteStep(path, [&] { return fsync(file->get()) == 0; });
     WriteStep(path, [&] { return file->Close(); });
     WriteStep(path, [&] { return rename(temporary.c_str(), path.c_str()) == 0; });
-    WriteStep(path, [&] { return FlushFolder(folder); });
   } catch (const IoError&) {
     unlink(temporary.c_str());
     throw;
   }
+  FlushFolderOf(path, folder);
 }
 
 void RemoveUnfinishedWrites(const std::string& folder) {
