@@ -1,3 +1,7 @@
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "content/dolls/doll_assets_loader.h"
 #include "content/hub_test.h"
 #include "content/web/kept_bundles.h"
@@ -196,6 +200,41 @@ TEST_F(Downloads, OnAFullDiskADollStillArrivesAndIsFetchedAgainNextTime) {
   EXPECT_EQ(Open("anna"), "anna 2");
 }
 
+// A slow disk: the write of her dress-up bundle takes a second, as a large one can. The frames go on
+// meanwhile, and what is kept is whole.
+TEST_F(Downloads, FramesGoOnWhileADownloadIsAdmittedAndItArrivesWhole) {
+  ListDoll("anna", "1");
+  PublishDocuments();
+  Launch();
+  struct Disk {
+    std::atomic<bool> isWriting = false;
+    std::atomic<bool> hasWaited = false;
+  };
+  const auto disk = std::make_shared<Disk>();
+  SetWriteFault(
+      [disk, kept = KeptBundles::PathOf(server.Url("/annadressup.bundle"))](const std::string& path) {
+        if (path.starts_with(kept) && !disk->hasWaited.exchange(true)) {
+          disk->isWriting = true;
+          std::this_thread::sleep_for(std::chrono::seconds(1));
+          disk->isWriting = false;
+        }
+        return false;
+      });
+  int framesDuringTheWrite = 0;
+  ASSERT_TRUE(StepUntil([&] {
+    framesDuringTheWrite += disk->isWriting;
+    return !menu->events.empty() && menu->events.back() == "swap anna";
+  }));
+  EXPECT_TRUE(disk->hasWaited);
+  EXPECT_GT(framesDuringTheWrite, 20);
+  EXPECT_EQ(Open("anna"), "anna 1");
+
+  server.SetFault("/bundles/", Fault::Fail);
+  Play();
+  EXPECT_THAT(menu->events, ElementsAre("add anna"));
+  EXPECT_EQ(Open("anna"), "anna 1");
+}
+
 // As on a full disk or a read-only folder: what arrives serves this run from memory, and is fetched once.
 TEST_F(Downloads, ADownloadWhoseFileCannotBeWrittenServesTheRunAndIsKeptAtTheNextStart) {
   enableContest = true;
@@ -230,9 +269,8 @@ TEST_F(Downloads, AFileWhoseFolderCannotBeFlushedIsKept) {
   ListDoll("anna");
   PublishDocuments();
   Launch();
-  // Of the six steps of a write, the flush of the folder is the last.
-  SetWriteFault(
-      [steps = 0](const std::string& path) mutable { return path.ends_with(".bundle") && ++steps % 6 == 0; });
+  // Of the steps of a write, the flush of the folder is the only one that finds the file in place.
+  SetWriteFault([](const std::string& path) { return path.ends_with(".bundle") && FileExists(path); });
   StartUp();
   EXPECT_THAT(TakeErrors(), AllOf(SizeIs(3), Each(HasSubstr("Input/output error"))));
 

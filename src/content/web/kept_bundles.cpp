@@ -12,6 +12,7 @@
 #include "engine/base/run_state.h"
 #include "engine/net/url.h"
 #include "engine/scene/bundle_check.h"
+#include "engine/tasks/aside.h"
 #include "engine/tasks/waits.h"
 
 namespace ribbon {
@@ -62,21 +63,20 @@ void HoldInMemory(const std::string& path, std::shared_ptr<Bundle> bundle) {
   }
 }
 
-// The archive is whole and undamaged by now, so what fails here is the server's file as it stands. Once
-// kept, it serves at every start: so it must serve as play will use it.
-void CheckUsable(Bundle& bundle, const BundleCheck& check) {
+// The archive is whole and undamaged by the time this runs, so what fails here is the server's file as it
+// stands.
+template <class Check>
+auto AsRefusal(Check check) {
   try {
-    LoadEveryAsset(bundle);
-    if (check) check(bundle);
+    return check();
   } catch (const Error& error) {
     throw RefusedBundle(error.what());
   }
 }
 
-// Written, or else held for the rest of the run. A file that the rename has put in place is whole and new,
-// even though the flush of its folder failed.
-void Keep(const std::string& path, const std::string& bytes, const std::shared_ptr<Bundle>& bundle) {
-  std::shared_ptr<Bundle> unwritten;
+// Aside. False when the file is not in place, so that the download is held for the rest of the run. A file
+// that the rename has put in place is whole and new, even though the flush of its folder failed.
+bool Write(const std::string& path, const std::string& bytes) {
   try {
     WriteFile(path, bytes);
   } catch (const FolderNotFlushed& error) {
@@ -85,22 +85,41 @@ void Keep(const std::string& path, const std::string& bytes, const std::shared_p
     LogError(Describe(error));
     // The earlier download would pass for this one from now on.
     RunLogged([&] { RemoveFile(path); });
-    unwritten = bundle;
+    return false;
   }
-  HoldInMemory(path, std::move(unwritten));
+  return true;
 }
 
 }  // namespace
 
-std::shared_ptr<Bundle> KeptBundles::Admit(const std::string& url, const std::string& bytes,
-                                           std::uint32_t version, std::uint32_t crc,
-                                           const BundleCheck& check) {
-  if (crc != 0 && Crc32(bytes) != crc) throw FormatError(url + " fails its checksum");
-  std::shared_ptr<Bundle> bundle = OpenBundle(url, bytes);
-  VerifyBundle(*bundle);
-  CheckUsable(*bundle, check);
-  Keep(PathOf(url, version), bytes, bundle);
-  return bundle;
+Task<std::shared_ptr<Bundle>> KeptBundles::Admit(std::string url, std::shared_ptr<const std::string> bytes,
+                                                 std::uint32_t version, std::uint32_t crc,
+                                                 BundleCheck check) {
+  // The data folder is the run's, so its place is found here.
+  const std::string path = PathOf(url, version);
+  // Several megabytes to unpack and check, which would hold the frame.
+  struct Opened {
+    std::shared_ptr<Bundle> bundle;
+    LoadedParts parts;
+  };
+  Opened opened = co_await ComputeAside<Opened>([=] {
+    if (crc != 0 && Crc32(*bytes) != crc) throw FormatError(url + " fails its checksum");
+    std::shared_ptr<Bundle> bundle = OpenBundle(url, *bytes);
+    VerifyBundle(*bundle);
+    // Once kept, it serves at every start: so it must serve as play will use it.
+    LoadedParts parts = AsRefusal([&] { return LoadEveryPicture(*bundle); });
+    return Opened{bundle, std::move(parts)};
+  });
+  // Its templates find the parts above at hand, and are built of what the frames use, as is what play asks
+  // of it.
+  AsRefusal([&] {
+    BuildEveryTemplate(*opened.bundle);
+    if (check) check(*opened.bundle);
+  });
+  opened.parts.clear();
+  const bool isWritten = co_await ComputeAside<bool>([path, bytes] { return Write(path, *bytes); });
+  HoldInMemory(path, isWritten ? nullptr : opened.bundle);
+  co_return opened.bundle;
 }
 
 Task<std::shared_ptr<Bundle>> KeptBundles::Open(std::string url, std::uint32_t version) {

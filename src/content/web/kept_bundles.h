@@ -17,12 +17,13 @@ struct RefusedBundle : FormatError {
 // run.
 class KeptBundles {
  public:
-  // Opens a download and keeps it in place of the earlier one. Throws, and keeps nothing, when it is not a
+  // Opens a download and keeps it in place of the earlier one, while the frames go on: all but the building
+  // of its templates and the check runs aside, the write included. Fails, and keeps nothing, when it is not a
   // whole bundle or fails a checksum other than 0 (`FormatError`), or when an asset of it does not load or it
   // fails the check (`RefusedBundle`).
-  static std::shared_ptr<Bundle> Admit(const std::string& url, const std::string& bytes,
-                                       std::uint32_t version, std::uint32_t crc,
-                                       const BundleCheck& check = {});
+  static Task<std::shared_ptr<Bundle>> Admit(std::string url, std::shared_ptr<const std::string> bytes,
+                                             std::uint32_t version, std::uint32_t crc,
+                                             BundleCheck check = {});
   // Null when none is kept, or when it cannot be read now. Only a damaged one is removed.
   static Task<std::shared_ptr<Bundle>> Open(std::string url, std::uint32_t version = 0);
   // Reads only the table of contents, and removes the file as `Open` does.

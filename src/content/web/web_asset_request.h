@@ -79,7 +79,7 @@ class WebAssetRequest : public virtual Object, public std::enable_shared_from_th
   HttpRequest MakeHttpRequest() const;
   void Decode(WebResponse& response) const;
   void CompleteRequest(const WebResponse& response);
-  void LogOutcome(const WebResponse& response) const;
+  void LogOutcome(const WebResponse& response, std::size_t received) const;
   void RaiseSuccessEvents(const WebResponse& response) const;
   Task<> RunAfterRoutines(WebResponse response);
 
