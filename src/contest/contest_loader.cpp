@@ -85,13 +85,14 @@ Task<> ContestLoader::RequestAllContestants() {
       [text = answer.body](IContestController& controller) { controller.OnRequestFullContestData(text); });
 }
 
-Task<> ContestLoader::Vote(std::string candidateID, bool plus, bool cancel) {
+Task<bool> ContestLoader::Vote(std::string candidateID, bool plus, bool cancel) {
   std::vector<FormSection> fields{{"candidate_id", candidateID}};
   if (cancel) fields.push_back({"cancel", "1"});
   const WebResponse answer = co_await Post(plus ? ServerPathStorage::VotePlus : ServerPathStorage::VoteMinus,
                                            /*timeout=*/10, fields);
   Log(answer.Failed() ? "ServerManager OnVoteError: " + answer.error
                       : "ServerManager OnVoteAnswer: " + answer.body);
+  co_return !answer.Failed();
 }
 
 Task<WebResponse> ContestLoader::Upload(std::string imageInfo) {

@@ -18,7 +18,8 @@ class ContestLoader : public virtual Object {
   Task<> RequestServerTime();
   Task<> RequestCurrentStatusForWinners();
   Task<> RequestAllContestants();
-  Task<> Vote(std::string candidateID, bool plus, bool cancel);
+  // True once the server has taken it.
+  Task<bool> Vote(std::string candidateID, bool plus, bool cancel);
   // Posts a PNG file's bytes, signed.
   Task<WebResponse> Upload(std::string imageInfo);
   // Null when it cannot be had.

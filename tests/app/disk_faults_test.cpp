@@ -4,8 +4,11 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <list>
+#include <memory>
+#include <mutex>
 
 #include "core/saved/game_data_manager.h"
 #include "engine/base/files.h"
@@ -121,7 +124,9 @@ class DiskFaults : public Playing {
 TEST_F(DiskFaults, AFullDiskLosesNothing) {
   // A file can still be made, but it takes no bytes.
   options.beforeScene = [] {
-    SetWriteFault([step = 0](const std::string&) mutable { return ++step % 2 == 0; });
+    // Downloads are written on a thread of their own.
+    SetWriteFault(
+        [steps = std::make_shared<std::atomic<int>>(0)](const std::string&) { return ++*steps % 2 == 0; });
   };
   Visit("mira");
   ExpectOnlyWritesFailed();
@@ -160,11 +165,15 @@ TEST_F(DiskFaults, AFileThatCannotBeReadIsNotTakenForDamaged) {
 }
 
 // A kill leaves the folder as it is at that moment, and only writes change it. So it is copied in the midst
-// of each write, at a different step each time, and the game is then started from every copy.
+// of each write, at a different step each time, and the game is then started from every copy. Downloads are
+// written on a thread of their own: a write on the other thread waits at its next step while the folder is
+// copied, as it would be stopped by the kill.
 TEST_F(DiskFaults, AKillAtAnyMomentLosesNothing) {
   std::list<std::pair<std::string, TempFolder>> kills;
+  std::mutex killing;
   options.beforeScene = [&] {
     SetWriteFault([&, steps = 0](const std::string& path) mutable {
+      const std::lock_guard lock(killing);
       const auto [write, step] = std::div(steps++, kStepsOfAWrite);
       if (step == write % kStepsOfAWrite) {
         kills.emplace_back().first = path;

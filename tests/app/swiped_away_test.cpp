@@ -55,7 +55,11 @@ class SwipedAway : public Playing {
 };
 
 TEST_F(SwipedAway, AKillOnceTheDollsAreDownloadedKeepsThem) {
-  PlayUntilKilled([&] { return Registered("anika") == 3 && Registered("luna") == 3; });
+  // Luna comes with her wings and their bubbles, which a busy machine may fetch well after her own three.
+  PlayUntilKilled([&] {
+    return Registered("anika") == 3 && Registered("luna") == 3 && Registered("wings") == 1 &&
+           Registered("bubbles") == 1;
+  });
 
   StopServer();
   StartUp(*this);

@@ -1,9 +1,19 @@
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "content/dolls/doll_assets_loader.h"
 #include "content/hub_test.h"
 #include "content/web/kept_bundles.h"
 #include "engine/assets/bundle.h"
+#include "engine/base/enum_names.h"
 #include "engine/draw/texture.h"
+#include "engine/tasks/clock.h"
+#include "server/routes.h"
 #include "support/zip.h"
+
+#include <filesystem>
+#include <set>
 
 namespace ribbon {
 namespace {
@@ -190,6 +200,86 @@ TEST_F(Downloads, OnAFullDiskADollStillArrivesAndIsFetchedAgainNextTime) {
   EXPECT_EQ(Open("anna"), "anna 2");
 }
 
+// A slow disk: the write of her dress-up bundle takes a second, as a large one can. The frames go on
+// meanwhile, and what is kept is whole.
+TEST_F(Downloads, FramesGoOnWhileADownloadIsAdmittedAndItArrivesWhole) {
+  ListDoll("anna", "1");
+  PublishDocuments();
+  Launch();
+  struct Disk {
+    std::atomic<bool> isWriting = false;
+    std::atomic<bool> hasWaited = false;
+  };
+  const auto disk = std::make_shared<Disk>();
+  SetWriteFault(
+      [disk, kept = KeptBundles::PathOf(server.Url("/annadressup.bundle"))](const std::string& path) {
+        if (path.starts_with(kept) && !disk->hasWaited.exchange(true)) {
+          disk->isWriting = true;
+          std::this_thread::sleep_for(std::chrono::seconds(1));
+          disk->isWriting = false;
+        }
+        return false;
+      });
+  int framesDuringTheWrite = 0;
+  ASSERT_TRUE(StepUntil([&] {
+    framesDuringTheWrite += disk->isWriting;
+    return !menu->events.empty() && menu->events.back() == "swap anna";
+  }));
+  EXPECT_TRUE(disk->hasWaited);
+  EXPECT_GT(framesDuringTheWrite, 20);
+  EXPECT_EQ(Open("anna"), "anna 1");
+
+  server.SetFault("/bundles/", Fault::Fail);
+  Play();
+  EXPECT_THAT(menu->events, ElementsAre("add anna"));
+  EXPECT_EQ(Open("anna"), "anna 1");
+}
+
+// As on a full disk or a read-only folder: what arrives serves this run from memory, and is fetched once.
+TEST_F(Downloads, ADownloadWhoseFileCannotBeWrittenServesTheRunAndIsKeptAtTheNextStart) {
+  enableContest = true;
+  ListPet("pet_1");
+  ListBackground("garden");
+  ListDoll("anna").dressUpBackgroundName = "garden";
+  ListDoll("bea").backgrounds = {"garden"};
+  PublishDocuments();
+  Launch();
+  SetWriteFault([](const std::string& path) { return path.ends_with(".bundle"); });
+  StartUp();
+  EXPECT_THAT(menu->events, ElementsAre("placeholder anna", "placeholder bea", "swap anna", "swap bea"));
+  EXPECT_THAT(pets->announced, ElementsAre("pet_1"));
+  EXPECT_EQ(Open("anna"), "anna 1");
+  EXPECT_THAT(Await(DownloadManager::DollLdr()->GetPet("pet_1")), NotNull());
+  EXPECT_THAT(Await(DownloadManager::AssetLoader()->LoadBackgroundDoll("garden")), NotNull());
+  const std::vector<std::string> fetched = Sent("/bundles/");
+  EXPECT_THAT(fetched, SizeIs(8));
+  EXPECT_EQ(std::set(fetched.begin(), fetched.end()).size(), fetched.size()) << "each once";
+  EXPECT_THAT(TakeErrors(), AllOf(SizeIs(8), Each(StartsWith("IoError"))));
+
+  Play();
+  EXPECT_THAT(Sent("/bundles/"), SizeIs(8));
+  server.SetFault("/bundles/", Fault::Fail);
+  Play();
+  EXPECT_THAT(menu->events, ElementsAre("add anna", "add bea"));
+  EXPECT_EQ(Open("bea"), "bea 1");
+}
+
+// The rename has put the new file in place by the time that the flush of its folder fails.
+TEST_F(Downloads, AFileWhoseFolderCannotBeFlushedIsKept) {
+  ListDoll("anna");
+  PublishDocuments();
+  Launch();
+  // Of the steps of a write, the flush of the folder is the only one that finds the file in place.
+  SetWriteFault([](const std::string& path) { return path.ends_with(".bundle") && FileExists(path); });
+  StartUp();
+  EXPECT_THAT(TakeErrors(), AllOf(SizeIs(3), Each(HasSubstr("Input/output error"))));
+
+  server.SetFault("/bundles/", Fault::Fail);
+  Play();
+  EXPECT_THAT(menu->events, ElementsAre("add anna"));
+  EXPECT_EQ(Open("anna"), "anna 1");
+}
+
 // A picture that draws a dress-up doll's face, with the sprite last in the archive.
 std::string WithFace(const std::string& doll, const std::string& picture) {
   return support::Zip(
@@ -207,10 +297,12 @@ void DamageLastEntry(const std::string& path) {
   WriteFile(path, bytes);
 }
 
-TEST_F(Downloads, ADownloadThatWouldFailInPlayIsNotKeptAndArrivesOnceTheServerIsMended) {
+// Whole and undamaged, but of no use to play: asking again cannot help while the server offers the same file.
+TEST_F(Downloads, ADownloadThatWouldFailInPlayIsFetchedOnceAndArrivesOnceTheServersFileChanges) {
   std::string tooLarge = Texture::Blank({2, 2})->EncodePng();
   tooLarge[18] = 0x13, tooLarge[19] = static_cast<char>(0x88);  // 5000 pixels wide
   const std::string nested = std::string(100, '[') + std::string(100, ']');
+  const std::string sprite = R"({"texture": "a.png", "rect": [0, 0, 2, 2], "size": [2, 2]})";
   const std::map<std::string, std::string> dressUps = {
       {"anna", support::Zip({{"beadressup.template.json", R"({"components": {"dressup": {}}})"}})},
       {"bea", WithFace("bea", tooLarge)},
@@ -218,20 +310,131 @@ TEST_F(Downloads, ADownloadThatWouldFailInPlayIsNotKeptAndArrivesOnceTheServerIs
                               R"({"components": {"dressup": {}}, "note": )" + nested + "}"}})},
       {"dora", support::Zip({{"doradressup.template.json",
                               R"({"components": {"dressup": {}}, "position": "left"})"}})},
+      // Made for a later version of the game.
+      {"ella", support::Zip({{"elladressup.template.json", R"({"components": {"sparkle": {}}})"}})},
+      // Of the right name, but a sprite where play asks for a template.
+      {"fern",
+       support::Zip({{"a.png", Texture::Blank({2, 2})->EncodePng()}, {"ferndressup.sprite.json", sprite}})},
+      {"gina", support::Zip({{"ginadressup.template.json", R"({"components": {"mainmenu": {}}})"}})},
   };
   for (const auto& [doll, bundle] : dressUps) {
     ListDoll(doll);
     Serve("/bundles/dollsdressup/" + doll + "dressup.bundle", bundle);
   }
+  // And a background that holds a template of its name, where play asks for a sprite.
+  ListBackground("garden");
+  Serve("/bundles/textures/garden.bundle", support::Zip({{"garden.template.json", "{}"}}));
+  ListDoll("hana").dressUpBackgroundName = "garden";
   Play();
   StepSeconds(40);
-  EXPECT_THAT(Registered(), Each(Not(HasSubstr("dressup"))));
+  for (const auto& [doll, bundle] : dressUps)
+    EXPECT_THAT(Sent("/bundles/dollsdressup/" + doll), SizeIs(1)) << doll;
+  EXPECT_THAT(Sent("/bundles/textures/"), SizeIs(1));
+  EXPECT_THAT(Registered(), AllOf(Contains(HasSubstr("dressup")).Times(1), Contains("hanadressup 1"),
+                                  Not(Contains(HasSubstr("garden")))));
   EXPECT_THAT(menu->events, Each(StartsWith("placeholder")));
 
-  for (const auto& [doll, bundle] : dressUps) ListDoll(doll);
   Play();
-  for (const auto& [doll, bundle] : dressUps) EXPECT_EQ(Open(doll), doll + " 1");
+  StepSeconds(40);
+  EXPECT_THAT(Sent("/bundles/"), Each(Not(AnyOf(HasSubstr("dressup"), HasSubstr("garden")))));
+  EXPECT_THAT(menu->events, Each(StartsWith("placeholder")));
+
+  for (const auto& [doll, bundle] : dressUps) ListDoll(doll, "2");
+  items.additionalTextures.bundlesInfo.clear();
+  ListBackground("garden");
+  items.additionalTextures.bundlesInfo.back().version = "2";
+  ListDoll("hana").dressUpBackgroundName = "garden";
+  Play();
+  for (const auto& [doll, bundle] : dressUps) EXPECT_EQ(Open(doll), doll + " 2");
+  EXPECT_THAT(Await(DownloadManager::AssetLoader()->LoadBackgroundDoll("garden")), NotNull());
+  EXPECT_THAT(menu->events, Contains("swap hana"));
 }
+
+// What the server sends to tell its files apart, for a bundle that the documents list without a version.
+enum class Validators { TagAndDate, DateAlone, Neither };
+
+class RefusedWithoutVersion : public Downloads, public ::testing::WithParamInterface<Validators> {
+ protected:
+  static constexpr char kPath[] = "/bundles/textures/garden.bundle";
+
+  // A static web server's answer, less what the row's server does not send.
+  void ServeGarden(std::string_view bundle) {
+    Serve(kPath, bundle);
+    // A second apart at least, as dates are told apart.
+    std::filesystem::last_write_time(served.Path() + kPath, std::filesystem::file_time_type::clock::now() +
+                                                                std::chrono::seconds(++_edition * 10));
+    if (GetParam() == Validators::TagAndDate) return;
+    server.Route(kPath, [files = server::FileRoute(served.Path())](server::Request request) {
+      if (GetParam() == Validators::Neither) request.headers.clear();
+      server::Response response = files(request);
+      response.etag.reset();
+      if (GetParam() == Validators::Neither) response.lastModified.reset();
+      return response;
+    });
+  }
+
+  // The conditional header of each request for the garden, or "" where there was none.
+  std::vector<std::string> Asked() const {
+    std::vector<std::string> headers;
+    for (const server::Request& request : server.Requests(kPath)) {
+      std::string header;
+      for (const char* name : {"if-none-match", "if-modified-since"})
+        if (request.headers.contains(name)) header = name;
+      headers.push_back(header);
+    }
+    return headers;
+  }
+
+  int TimesRefused() const {
+    return static_cast<int>(std::ranges::count_if(LogLines(), [](const std::string& line) {
+      return line.find("garden.bundle is refused") != line.npos;
+    }));
+  }
+
+  void PlayForAWhile() {
+    Play();
+    StepSeconds(40);
+  }
+
+ private:
+  int _edition = 0;
+};
+
+TEST_P(RefusedWithoutVersion, IsAskedForOnlyOnceItHasChanged) {
+  items.additionalTextures.bundlesInfo.emplace_back("garden", "");
+  ListDoll("anna").dressUpBackgroundName = "garden";
+  // A template of its name, where play asks for a sprite.
+  ServeGarden(support::Zip({{"garden.template.json", "{}"}}));
+  PlayForAWhile();
+  EXPECT_THAT(Asked(), ElementsAre(""));
+  EXPECT_EQ(TimesRefused(), 1);
+
+  const std::string conditional = GetParam() == Validators::TagAndDate  ? "if-none-match"
+                                  : GetParam() == Validators::DateAlone ? "if-modified-since"
+                                                                        : "";
+  PlayForAWhile();
+  EXPECT_EQ(Asked(), conditional.empty() ? std::vector<std::string>() : std::vector{conditional});
+  EXPECT_THAT(menu->events, ElementsAre("placeholder anna"));
+  EXPECT_EQ(TimesRefused(), 1) << "a 304 brings no body to refuse";
+
+  ServeGarden(support::Zip(
+      {{"a.png", Texture::Blank({2, 2})->EncodePng()},
+       {"garden.sprite.json", R"({"texture": "a.png", "rect": [0, 0, 2, 2], "size": [2, 2]})"}}));
+  if (conditional.empty()) {
+    PlayForAWhile();
+    EXPECT_THAT(Asked(), IsEmpty()) << "asked at most once a day";
+    engineOptions.calendarUnixMillis = Clock::UnixMillis() + DownloadRefusals::kDayMillis;
+  }
+  PlayForAWhile();
+  EXPECT_THAT(Asked(), ElementsAre(conditional));
+  EXPECT_THAT(menu->events, ElementsAre("placeholder anna", "swap anna"));
+  EXPECT_THAT(Registered(), Contains("garden "));
+}
+
+INSTANTIATE_TEST_SUITE_P(ServerSends, RefusedWithoutVersion,
+                         ::testing::Values(Validators::TagAndDate, Validators::DateAlone,
+                                           Validators::Neither),
+                         [](const auto& row) { return std::string(EnumName(row.param)); });
 
 TEST_F(Downloads, AKeptBundleThatCannotBeReadForAWhileIsKept) {
   ListDoll("anna");

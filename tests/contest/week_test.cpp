@@ -11,6 +11,7 @@
 #include "engine/draw/text.h"
 #include "support/contest_moves.h"
 #include "support/dressup_moves.h"
+#include "support/hanging_up_server.h"
 #include "support/mainmenu_moves.h"
 #include "support/playing.h"
 #include "support/services_moves.h"
@@ -44,6 +45,15 @@ struct Week : Playing {
   }
   std::string Picture(const std::string& name) { return Server().Url("/contest/pictures/" + name); }
   std::string TextOf(std::string_view path) { return Find(path).GetComponent<Text>()->GetText(); }
+  // Whether either card shows its heart in that time.
+  bool HeartWithin(double seconds) {
+    bool isShown = false;
+    for (int frame = 0; frame < seconds / kFrame; ++frame) {
+      Step();
+      isShown = isShown || IsShown("VotePanel/Left/Heart") || IsShown("VotePanel/Right/Heart");
+    }
+    return isShown;
+  }
   VoteVariant& Card(const std::string& side) {
     return *Find("VotePanel/" + side).GetComponent<VoteVariant>();
   }
@@ -209,10 +219,13 @@ TEST_F(Week, EveryFailedSendEndsTheSendAndTheButtonWaitsForTheWindowToClose) {
     Wait(0.5);
     EXPECT_THAT(TakeErrors(), SizeIs(1));
     EXPECT_FALSE(IsShown("choose_doll/Spinner/Circle"));
+    EXPECT_EQ(TextOf("Toast/Plate/Message"), "Your doll could not be sent. Try again later.");
+    Find("Toast").Destroy();
     Tap("choose_doll/Send");
     Wait(0.5);
     EXPECT_EQ(uploads(), isRefused ? 1 : 0) << "no second upload";
     EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_FALSE(IsShown("Toast"));
     if (camera) camera->node().Destroy();
     Tap("choose_doll/Close");
   }
@@ -344,17 +357,61 @@ TEST_F(Week, ASlowPictureNeverCoversTheNextContestant) {
   EXPECT_EQ(shownSide(), 5);
 }
 
-TEST_F(Week, AVoteThatFailsLeavesThePairToVoteOnAgain) {
+TEST_F(Week, OnlyAVoteThatTheServerTookShowsTheHeartAndItIsNeverCastTwice) {
   StartIn(1, Stage::Vote);
   OpenContest(*this);
   WaitForPair(*this);
+  const VotePanel& panel = The<VotePanel>();
+  const auto pair = [&] {
+    return std::pair(Find("Left/Doll").GetComponent<Image>()->GetSprite().get(),
+                     Find("Right/Doll").GetComponent<Image>()->GetSprite().get());
+  };
+  const auto before = pair();
+  Server().SetFault(kContestEndpoint, Fault::Fail, 1);
+  Tap("VotePanel/Left");
+  EXPECT_FALSE(HeartWithin(1));
+  EXPECT_THAT(RequestsOfType("3"), SizeIs(1));
+  EXPECT_EQ(panel.countOfVoute, 0);
+  EXPECT_EQ(pair(), before) << "the pair to vote on again";
+
+  Vote(*this, "Left");
+  EXPECT_EQ(panel.countOfVoute, 1);
+  EXPECT_NE(pair(), before);
+
+  // Taken by the server, and then the heart fails.
   Find("VotePanel/Left").Find("Card/Heart")->Destroy();
   Tap("VotePanel/Left");
   Wait(1);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NullReferenceError")));
   Tap("VotePanel/Right");
-  WaitFor("VotePanel/Right/Heart");
-  EXPECT_THAT(RequestsOfType("3"), SizeIs(2));
+  EXPECT_FALSE(HeartWithin(1));
+  EXPECT_THAT(RequestsOfType("3"), SizeIs(3));
+  EXPECT_EQ(panel.countOfVoute, 2);
+}
+
+// A server that stores a vote and then hangs up: one tap is one vote, and the heart waits for one that
+// counts.
+TEST_F(Week, AVoteWhoseAnswerIsLostIsSentOnceAndShowsNoHeart) {
+  const auto isOfType = [](const HangingUpServer::Request& request, const std::string& type) {
+    return request.body.find("name=\"request_type\"\r\n\r\n" + type + "\r\n") != std::string::npos;
+  };
+  const std::string now = "week-number=1|contest-status=1|";
+  const std::string contestants =
+      "contestants=1,a," + Picture("rivals/1.png") + ",5^2,b," + Picture("rivals/2.png") + ",4";
+  const HangingUpServer contest([&](const HangingUpServer::Request& request) -> std::optional<std::string> {
+    if (isOfType(request, "3")) return std::nullopt;
+    return now + (isOfType(request, "0") ? "time-next-status=900|time-next-status2=1800" : contestants);
+  });
+  options.settings = R"({"contestServerUrl": ")" + contest.Address() + "/\"}";
+  QuickStart(*this);
+  OpenContest(*this);
+  WaitForPair(*this);
+  Tap("VotePanel/Left");
+  EXPECT_FALSE(HeartWithin(2));
+  EXPECT_EQ(
+      std::ranges::count_if(contest.Received(), [&](const auto& request) { return isOfType(request, "3"); }),
+      1);
+  EXPECT_EQ(The<VotePanel>().countOfVoute, 0);
 }
 
 TEST_F(Week, ACardStillLoadingKeepsItsSpinnerThroughATabSwitch) {

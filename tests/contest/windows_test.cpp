@@ -6,6 +6,7 @@
 #include "contest/contest_controller_config.h"
 #include "contest/windows/give_reward.h"
 #include "contest/windows/time_panel.h"
+#include "core/events/localization_events.h"
 #include "core/events/navigation_events.h"
 #include "core/saved/game_data_manager.h"
 #include "dressup/pets/pet.h"
@@ -24,12 +25,12 @@ namespace {
 
 struct ContestWindows : Playing {
   // The status request is answered truly, and every other with this.
-  void Script(int week, Stage stage, const std::string& data) {
+  void Script(int week, Stage stage, const std::string& data, int secondsLeft = 900) {
     Server().Route(kContestEndpoint, [=](const server::Request& request) {
       const std::string now = "week-number=" + std::to_string(week) +
                               "|contest-status=" + std::to_string(static_cast<int>(stage)) + "|";
       if (request.form.at("request_type") == "0")
-        return server::Response{.body = now + "time-next-status=900"};
+        return server::Response{.body = now + "time-next-status=" + std::to_string(secondsLeft)};
       return server::Response{.body = now + data};
     });
   }
@@ -69,6 +70,21 @@ TEST_F(ContestWindows, TheTimeLabelShowsTheWholeUnitsThatAreNotZero) {
   for (const auto& [seconds, label] : cases) EXPECT_EQ(timer.LabelFor(seconds), label) << seconds;
   EXPECT_EQ(TextOf("SendTimer/Time"),
             timer.LabelFor(EventBus::Query(&IContestController::TimeToReRequestCurrentStatus)));
+}
+
+// German once read "3T 11Std 59 Min" where the others read "3d 11h 59 min".
+TEST_F(ContestWindows, TheCountdownFollowsOnePatternInEveryLanguage) {
+  Script(1, Stage::Send, "", ((3 * 24 + 11) * 60 + 59) * 60 + 30);
+  QuickStart(*this);
+  OpenContest(*this);
+  const std::string labels[] = {"3d 11h 59 min ", "3d 11h 59 min ", "3T 11h 59 min ",
+                                "3d 11h 59 min ", "3д 11ч 59 мин ", "3日 11時間 59 分 "};
+  for (int language = 0; language < std::ssize(labels); ++language) {
+    EventBus::Send(&ILocalizationManager::OnSwapLanguage, language);
+    // The signs show at the label's next pass.
+    Wait(10);
+    EXPECT_EQ(TextOf("SendTimer/Time"), labels[language]) << "language " << language;
+  }
 }
 
 TEST_F(ContestWindows, WhileDollsAreSentTheLeaderTabShowsLastWeekAtOnce) {
@@ -204,6 +220,45 @@ TEST_F(ContestWindows, OfStackedWindowsOnlyTheTopOneShowsATitleAndACloseButton) 
   EXPECT_TRUE(showsItsOwn(contest));
   Tap(*contest.Find("Panel/Close"));
   WaitUntil("the contest to close", [&] { return !contest.IsActiveInHierarchy(); });
+}
+
+// The board once showed a sliver of its fifth row above the timer, the contest window's edge cut the main
+// menu's name plate in two, and the tabs' words peeked out beside a leader's picture.
+TEST_F(ContestWindows, ALeadersPictureCoversTheContestWindowWithNothingCutInTwoOnEveryShape) {
+  Script(1, Stage::Vote,
+         Leaders({{"a", 9, 1}, {"b", 8, 2}, {"c", 7, 3}, {"d", 6, 4}, {"e", 5, 5}, {"f", 4, 6}}));
+  const auto isWhole = [](const Rect& part, Rect view) {
+    view.min -= 0.01f;
+    view.max += 0.01f;
+    return part.Intersection(view).IsEmpty() || (view.Contains(part.min) && view.Contains(part.max));
+  };
+  for (const engine::Vec2i& size : {engine::Vec2i(540, 960), {720, 960}, {540, 1200}}) {
+    SCOPED_TRACE(::testing::Message() << size.x << "x" << size.y);
+    options.screenSize = size;
+    QuickStart(*this);
+    OpenContest(*this);
+    engine::Node& contest = Find("contest");
+    EXPECT_TRUE(isWhole(Find("NamePlate").WorldRect(), contest.Find("Panel")->WorldRect()));
+
+    Tap("LeadersTab");
+    WaitFor("Rows/Leader");
+    const Rect list = Find("LeaderBoard/List").WorldRect();
+    ASSERT_THAT(Rows(), SizeIs(6));
+    for (const auto& row : Rows()) EXPECT_TRUE(isWhole(row->WorldRect(), list)) << row->WorldRect().max.y;
+
+    WaitUntil("her picture", [&] { return !Rows()[0]->Find("Spinner/Circle")->IsActiveInHierarchy(); }, 90);
+    Tap(*Rows()[0]);
+    WaitFor("Viewer");
+    Wait(1);
+    // Within the rim of the window's picture, which is drawn a little inside its rectangle.
+    Rect viewer = Find("Viewer/Panel").WorldRect();
+    viewer.min += 0.25f;
+    viewer.max -= 0.25f;
+    for (const char* part : {"Panel/Tabs/ContestTab", "Panel/Tabs/LeadersTab", "Panel/LeaderBoard/List"}) {
+      const Rect under = contest.Find(part)->WorldRect();
+      EXPECT_TRUE(viewer.Contains(under.min) && viewer.Contains(under.max)) << part;
+    }
+  }
 }
 
 TEST_F(ContestWindows, AWindowParkedOutOfViewLeavesTheNextOneItsCloseButton) {

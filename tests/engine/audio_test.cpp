@@ -117,6 +117,23 @@ class HeardAudio : public support::DeviceTest {
     return samples;
   }
 
+  static constexpr std::int16_t kLevel = 16000;
+
+  // Half a second at one level, in the device's format.
+  void PlayLevelLoop() {
+    _source.SetClip(AudioClip::FromBytes(LevelWav(0.5, kLevel), "loop.wav"));
+    _source.SetLoop(true);
+    _source.Play();
+  }
+
+  // Between two samples of one channel.
+  static int LargestStep(const std::vector<std::int16_t>& samples) {
+    int largest = 0;
+    for (std::size_t n = 2; n < samples.size(); ++n)
+      largest = std::max(largest, std::abs(samples[n] - samples[n - 2]));
+    return largest;
+  }
+
   std::string _heard = dataFolder.PathOf("heard.raw");
   bool _hasDevice;
   AudioSource& _source = Node::Create("speaker").AddComponent<AudioSource>();
@@ -124,10 +141,7 @@ class HeardAudio : public support::DeviceTest {
 
 TEST_F(HeardAudio, FadesALoopThatStartsStopsIsMutedOrPausedAtFullHeight) {
   ASSERT_TRUE(_hasDevice);
-  constexpr std::int16_t kLevel = 16000;
-  _source.SetClip(AudioClip::FromBytes(LevelWav(0.5, kLevel), "loop.wav"));
-  _source.SetLoop(true);
-  _source.Play();
+  PlayLevelLoop();
   Wait(0.15);
   _source.SetMute(true);
   Wait(0.1);
@@ -140,14 +154,24 @@ TEST_F(HeardAudio, FadesALoopThatStartsStopsIsMutedOrPausedAtFullHeight) {
   Wait(0.15);
 
   const std::vector<std::int16_t> heard = Heard();
-  int largestStep = 0, loudest = 0;
-  for (std::size_t n = 2; n < heard.size(); ++n) {
-    largestStep = std::max(largestStep, std::abs(heard[n] - heard[n - 2]));
-    loudest = std::max(loudest, static_cast<int>(heard[n]));
-  }
-  EXPECT_EQ(loudest, kLevel);
+  EXPECT_EQ(std::ranges::max(heard), kLevel);
   // A whole rise takes 20 ms, 882 frames.
-  EXPECT_LE(largestStep, kLevel / 882 + 1);
+  EXPECT_LE(LargestStep(heard), kLevel / 882 + 1);
+  EXPECT_EQ(heard.back(), 0);
+}
+
+// A WAV file in the device's format plays from the clip's own bytes, so they must outlast the fade that
+// follows the stop of its last owner.
+TEST_F(HeardAudio, APlainWavFadesOutFromItsOwnBytesAfterItsLastOwnerLetsGo) {
+  ASSERT_TRUE(_hasDevice);
+  PlayLevelLoop();
+  Wait(0.1);
+  _source.SetClip(nullptr);
+  _source.Stop();
+  Wait(0.15);
+
+  const std::vector<std::int16_t> heard = Heard();
+  EXPECT_LE(LargestStep(heard), kLevel / 882 + 1);
   EXPECT_EQ(heard.back(), 0);
 }
 

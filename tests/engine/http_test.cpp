@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/tasks/clock.h"
 #include "support/engine_test.h"
+#include "support/hanging_up_server.h"
 #include "support/loopback_http.h"
 #include "support/temp_folder.h"
 
@@ -124,6 +125,31 @@ TEST_F(Http, TellsHttpErrorsFromNetworkErrors) {
     const HttpResponse response = Send(request);
     EXPECT_TRUE(response.isNetworkError && !response.error.empty() && response.body.empty()) << request.url;
   }
+}
+
+// A server that stores a request and then fails before it answers has acted on it, and would act again on
+// each copy: a vote would count twice. Curl resends a request on a kept connection that closes unanswered.
+TEST_F(Http, APostWhoseAnswerIsLostIsSentOnce) {
+  const support::HangingUpServer server([](const support::HangingUpServer::Request& request) {
+    return request.method == "POST" ? std::nullopt : std::optional<std::string>("kept");
+  });
+  const auto posts = [&] {
+    return std::ranges::count(server.Received(), "POST", &support::HangingUpServer::Request::method);
+  };
+  const std::string url = server.Address() + "/contest";
+  const HttpRequest lost[] = {{.url = url, .method = HttpMethod::Post, .form = {{"candidate_id", "a"}}},
+                              {.url = url, .method = HttpMethod::Post, .body = "candidate_id=a"}};
+  for (const HttpRequest& request : lost) {
+    // Two at once leave two connections open for what comes next.
+    const HttpTransfer first = SendHttp({.url = url}), second = SendHttp({.url = url});
+    ASSERT_TRUE(StepUntil([&] { return first.IsDone() && second.IsDone(); }));
+    ASSERT_EQ(second.Response().body, "kept");
+
+    const std::ptrdiff_t before = posts();
+    EXPECT_TRUE(Send(request).isNetworkError);
+    EXPECT_EQ(posts() - before, 1);
+  }
+  EXPECT_EQ(Send({.url = url}).body, "kept");
 }
 
 TEST_F(Http, ReadsAFileOnlyWhenAskedToAndNeverByRedirect) {

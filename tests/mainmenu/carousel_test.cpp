@@ -1,6 +1,9 @@
+#include <fmt/core.h>
+
 #include "contest/photo/screen_shot_screen_controller.h"
 #include "core/events/localization_events.h"
 #include "core/records/catalogue.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/tasks/clock.h"
@@ -215,6 +218,56 @@ TEST_F(Carousel, ACentredPlaceholderOpensNothingAndTurnsIntoItsDoll) {
   EXPECT_THAT(Row(), SizeIs(6));
   OpenDoll(*this, "anika");
 }
+
+// A shape each, since a doll who has been downloaded once arrives at the start without a placeholder.
+class Arrivals : public Carousel, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+// Hearts and stars once landed on Anika's cheek and on Luna's face.
+TEST_P(Arrivals, BurstAroundTheNewDollsAndKeepOffEveryFace) {
+  const auto figure = [](std::string_view doll) {
+    return CarouselNode(doll).GetComponentInChildren<SkeletonAnimation>();
+  };
+  options.screenSize = {GetParam().first, GetParam().second};
+  Stall("/bundles/dolls");
+  QuickStart(*this);
+  SwipeTo(*this, "anika");
+  EndStall();
+  // Anika arrives in the centre, and Luna beside her.
+  std::map<std::string, std::vector<Rect>> bursts;
+  WaitUntil("both bursts", [&] {
+    bool isOver = true;
+    for (const char* doll : {"anika", "luna"}) {
+      isOver &= !!figure(doll);
+      for (const auto& system : CarouselNode(doll).GetComponentsInChildren<ParticleSystem>()) {
+        std::ranges::copy(system->ParticleBoxes(), std::back_inserter(bursts[doll]));
+        isOver &= !system->IsPlaying();
+      }
+    }
+    return isOver;
+  });
+  ASSERT_THAT(bursts["anika"], Not(IsEmpty()));
+  ASSERT_THAT(bursts["luna"], Not(IsEmpty()));
+
+  for (const std::string& doll : Row()) {
+    // Her eyes and lips, and her cheeks between them.
+    const Ref<SkeletonAnimation> shown = figure(doll);
+    for (const Ref<Slot>& slot : shown->GetSkeleton().Slots()) {
+      if (!slot->Name().starts_with("eye_") && !slot->Name().starts_with("mouth_")) slot->ClearAttachment();
+    }
+    const Rect face = shown->Bounds();
+    for (const auto& [arrival, boxes] : bursts) {
+      EXPECT_EQ(std::ranges::count_if(boxes, [&](const Rect& box) { return box.Overlaps(face); }), 0)
+          << arrival << "'s burst on " << doll << "'s face";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Arrivals,
+                         ::testing::Values(std::pair(540, 1200), std::pair(540, 1080), std::pair(540, 960),
+                                           std::pair(600, 960), std::pair(768, 1024)),
+                         [](const auto& shape) {
+                           return fmt::format("{}x{}", shape.param.first, shape.param.second);
+                         });
 
 TEST_F(Carousel, ASnapToAPlaceholderCarriesOnWithItsDoll) {
   ShipOnly({"mira", "zuri", "hana"});

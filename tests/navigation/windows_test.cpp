@@ -1,6 +1,7 @@
 #include "core/events/audio_events.h"
 #include "core/events/localization_events.h"
 #include "core/localization/languages.h"
+#include "device/ads/test_ad_card.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
 #include "engine/ui/canvas.h"
@@ -64,21 +65,71 @@ TEST_F(Windows, TheConnectionNoticeLeavesTheGameUsableFollowsThePlayerAndParks) 
   EXPECT_GT(retry->Position().x, 40);
 }
 
-// Its words were once 11 pixels high, in three lines.
-TEST_F(Windows, TheConnectionNoticeCanBeReadInEveryLanguage) {
+// Its words were once 11 pixels high in three lines, and later 11 in Portuguese and 13 in German, against 16
+// in English.
+TEST_F(Windows, TheConnectionNoticeSpeaksAtOneSizeInEveryLanguageAndLeavesACloseButtonFree) {
   using enum device::SystemLanguage;
   for (const auto language : {English, Spanish, German, Portuguese, Russian, Japanese}) {
     SCOPED_TRACE(static_cast<int>(language));
     options.language = language;
-    QuickStart(*this);
+    OpenSettings();
     The<PopUpManager>().OnCallPopUp(PopUpName::FailConnection);
     Step(2);
     const Text& message = *Find("fail_connection/Message").GetComponent<Text>();
-    EXPECT_LE(message.ShownLines().size(), 2u);
+    EXPECT_EQ(message.ShownLines().size(), 2u);
+    EXPECT_EQ(message.ShownFontSize(), message.FontSize());
     const float pixelsPerUnit = ToScreen(Vec2(0, 1)).y - ToScreen(Vec2(0, 0)).y;
     const float pixels = message.ShownFontSize() * std::abs(pixelsPerUnit) * message.node().WorldScale().y;
-    EXPECT_GE(pixels, 15);
+    EXPECT_GE(pixels, 19.5);
+
+    const Rect panel = Find("fail_connection/Panel").WorldRect(), words = message.Bounds();
+    EXPECT_LE(panel.max.x, Find("Settings/Close").WorldRect().min.x);
+    for (const char* part : {"fail_connection/Picture", "fail_connection/Retry"})
+      EXPECT_FALSE(Find(part).WorldRect().Overlaps(words)) << part;
+    EXPECT_TRUE(panel.Contains(words.min) && panel.Contains(words.max));
   }
+}
+
+// Long titles once ran on under the close button, which covered the end of their ribbon or touched their
+// words.
+TEST_F(Windows, TitlesEndBeforeTheCloseButtonInEveryLanguageAndStayCentredOnTheirRibbons) {
+  using enum device::SystemLanguage;
+  const auto expectClear = [&](Node& window) {
+    SCOPED_TRACE(window.Name());
+    const Rect ribbon = window.Find("Panel/Title")->WorldRect();
+    const Rect close = window.Find("Panel/Close")->WorldRect();
+    const Text& label = *window.Find("Panel/Title/Label")->GetComponent<Text>();
+    const Rect words = label.Bounds();
+    // The end of its tail lies under the button; its band and its words end before it.
+    EXPECT_LE(ribbon.max.x, close.Center().x + 0.01f);
+    EXPECT_LT(words.max.x, close.min.x);
+    EXPECT_NEAR(words.Center().x, ribbon.Center().x, 0.02f);
+    if (label.ShownFontSize() < label.FontSize()) EXPECT_NEAR(ribbon.max.x, close.Center().x, 0.01f);
+  };
+  const std::pair<PopUpName, const char*> windows[] = {{PopUpName::SettingsPopUp, "Settings"},
+                                                       {PopUpName::StartOverPopUp, "start_over"},
+                                                       {PopUpName::Contest, "contest"},
+                                                       {PopUpName::ContestInfo, "contest_info"},
+                                                       {PopUpName::ContestPrize, "contest_prize"},
+                                                       {PopUpName::ChooseDoll, "choose_doll"},
+                                                       {PopUpName::GiveReward, "give_reward"}};
+  for (const auto language : {English, Spanish, German, Portuguese, Russian, Japanese}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    options.language = language;
+    QuickStart(*this);
+    for (const auto& [name, window] : windows) {
+      The<PopUpManager>().OnCallPopUp(name);
+      Wait(1);
+      expectClear(Find(window));
+      The<PopUpManager>().OnClosePopUp(name);
+      Wait(1);
+    }
+    const Ref<Node> ad = device::ShowTestAdCard("GoogleAdMob", &World::Current().Root(), [] {});
+    Step(2);
+    expectClear(*ad);
+    ad->Destroy();
+  }
+  TakeErrors();
 }
 
 TEST_F(Windows, ClosingOneThatWasNeverShownRunsItsOwnClose) {
@@ -94,13 +145,6 @@ TEST_F(Windows, ClosingOneThatWasNeverShownRunsItsOwnClose) {
   EXPECT_TRUE(TryPlaceOf(Find("fail_connection/Retry")));
   EXPECT_EQ(Find("fail_connection").GetComponent<Canvas>()->GetCamera(),
             EventBus::Query(&ISceneController::CurrScene)->camera);
-}
-
-TEST_F(Windows, TheConnectionNoticeLeavesACloseButtonFree) {
-  OpenSettings();
-  The<PopUpManager>().OnCallPopUp(PopUpName::FailConnection);
-  Step(2);
-  EXPECT_LE(Find("fail_connection/Panel").WorldRect().max.x, Find("Settings/Close").WorldRect().min.x);
 }
 
 TEST_F(Windows, ThePrizeWindowDoesNotOutstayItsDoll) {
@@ -153,6 +197,23 @@ TEST_F(Windows, TheOpenLanguageListStaysWithinTheWindowsFrameOnEveryShape) {
     EXPECT_GT(list.min.y, panel.min.y + rim);
     EXPECT_GT(list.min.x, panel.min.x + rim);
     EXPECT_LT(list.max.x, panel.max.x - rim);
+  }
+}
+
+// In Russian the consent pill, beneath a privacy link of two lines, once showed below the list.
+TEST_F(Windows, TheOpenLanguageListCoversThePillsBeneathItInEveryLanguage) {
+  using enum device::SystemLanguage;
+  options.settings = R"({"consentStandIn": {"status": "Required"}})";
+  for (const auto language : {English, Spanish, German, Portuguese, Russian, Japanese}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    options.language = language;
+    OpenSettings();
+    Tap("Settings/Language");
+    const Rect list = Find("Settings/List").WorldRect();
+    for (const char* link : {"PrivacyLink", "TermsLink", "ConsentLink"})
+      EXPECT_GE(Find(link).WorldRect().min.y, list.min.y) << link;
+    // Growing upwards, they keep clear of the switches' words.
+    EXPECT_LT(Find("PrivacyLink").WorldRect().max.y, Find("MusicLabel").GetComponent<Text>()->Bounds().min.y);
   }
 }
 

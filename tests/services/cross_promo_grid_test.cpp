@@ -1,6 +1,8 @@
 #include "core/events/services_events.h"
 #include "device/device.h"
 #include "engine/draw/image.h"
+#include "engine/draw/screen.h"
+#include "engine/draw/texture.h"
 #include "engine/scene/scene_fields.h"
 #include "services/crosspromo/cross_promo_offers.h"
 #include "services/crosspromo/offer_deck.h"
@@ -136,6 +138,48 @@ TEST_F(Grid, ACellReportsEachPictureOnceAndATapDealsTheNext) {
 
   GoHome(*this);
   EXPECT_FALSE(picture);
+}
+
+// A picture is square, and once covered the frame's rounded, stitched corners.
+TEST_F(Grid, ACellShowsItsPictureWithinTheStitchesOfItsFrame) {
+  // Sharp enough to tell the stitches from the picture.
+  options.screenSize = {1080, 1920};
+  Start(2);
+  OpenDressUp();
+  const Node& cell = Find("Promotion");
+  Image& picture = *Find("Promotion/Picture").GetComponent<Image>();
+  WaitUntil("its picture", [&] { return !!picture.GetSprite(); });
+  const std::shared_ptr<Texture> shown = Screen::Capture();
+  picture.SetEnabled(false);
+  const std::shared_ptr<Texture> bare = Screen::Capture();
+
+  // In the frame's units: the inner edge of the stitches runs around a square 2.13 across, with corners of
+  // radius 0.325.
+  const auto isWithinStitches = [](Vec2 at) {
+    constexpr float kRadius = 0.325f, kStraight = 1.065f - kRadius;
+    return std::hypot(std::max(std::abs(at.x) - kStraight, 0.f), std::max(std::abs(at.y) - kStraight, 0.f)) <
+           kRadius;
+  };
+  const auto differs = [&](Vec2 at) {
+    const Vec2 place = ToScreen(cell.LocalToWorld() * at);
+    const int x = static_cast<int>(place.x), y = static_cast<int>(place.y);
+    return shown->GetPixel(x, y) != bare->GetPixel(x, y);
+  };
+  const Rect room = Rect::Around({}, picture.node().Size());
+  for (const Vec2& corner : {room.min, room.max})
+    ASSERT_TRUE(Rect({}, Vec2(1080, 1920)).Contains(ToScreen(cell.LocalToWorld() * corner))) << "in view";
+  EXPECT_TRUE(differs({0, 0}));
+  int outside = 0;
+  std::vector<Vec2> showing;
+  for (float x = room.min.x; x <= room.max.x; x += 0.01f) {
+    for (float y = room.min.y; y <= room.max.y; y += 0.01f) {
+      if (isWithinStitches({x, y})) continue;
+      ++outside;
+      if (differs({x, y})) showing.push_back({x, y});
+    }
+  }
+  EXPECT_EQ(showing.size(), 0u) << "the picture shows at " << showing[0].x << ", " << showing[0].y;
+  EXPECT_GT(outside, 200);
 }
 
 TEST_F(Grid, WithEveryAppInstalledTheCellsStayEmpty) {

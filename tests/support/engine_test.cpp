@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/net/http.h"
+#include "engine/tasks/aside.h"
 
 namespace support {
 namespace {
@@ -34,6 +35,7 @@ void EngineTest::RestartEngine(const engine::EngineOptions& options) {
 void EngineTest::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     engine::WaitForTransfers(kNetworkMillisPerFrame);
+    engine::WaitForWorkAside(kNetworkMillisPerFrame);
     _engine->Step(kFrame);
   }
 }

@@ -21,6 +21,7 @@
 #include "engine/input/pointer.h"
 #include "engine/input/raycasters.h"
 #include "engine/net/http.h"
+#include "engine/tasks/aside.h"
 #include "engine/tasks/clock.h"
 
 using namespace engine;
@@ -122,6 +123,7 @@ void Player::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     aroundFrame ? aroundFrame(step) : step();
     WaitForTransfers(options.networkMillisPerFrame);
+    WaitForWorkAside(options.networkMillisPerFrame);
   }
 }
 

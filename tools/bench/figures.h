@@ -9,6 +9,7 @@ double FrameRatio(const Setup& setup);
 double FrameP99(const Setup& setup);
 double LogicP99(const Setup& setup);
 double CarouselRatio(const Setup& setup);
+double DownloadFrameMillis(const Setup& setup);
 
 double FirstFrameRatio(const Setup& setup);
 double OpenDollMillis(const Setup& setup);

@@ -24,7 +24,7 @@ const Figure kFigures[] = {
     {"logic_p99_ms", "ms", LogicP99},       {"first_frame_ratio", "x", FirstFrameRatio},
     {"open_doll_ms", "ms", OpenDollMillis}, {"brush_step_ms", "ms", BrushStepMillis},
     {"peak_rss_mb", "MB", PeakMemory},      {"growth_mb", "MB", MemoryGrowth},
-    {"carousel_ratio", "x", CarouselRatio}};
+    {"carousel_ratio", "x", CarouselRatio}, {"download_frame_ms", "ms", DownloadFrameMillis}};
 
 const Figure& FigureNamed(const std::string& name) {
   const auto figure = std::ranges::find(kFigures, name, &Figure::name);

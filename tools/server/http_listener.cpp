@@ -62,6 +62,7 @@ HttpListener::HttpListener(int port, Handler handler) : _running(std::make_uniqu
     answer.status = response.status;
     answer.set_content(response.body, response.contentType);
     if (response.lastModified) answer.set_header("Last-Modified", HttpDate(*response.lastModified));
+    if (response.etag) answer.set_header("ETag", *response.etag);
   };
   httplib::Server& http = _running->http;
   http.Get(".*", serve).Post(".*", serve).Put(".*", serve);

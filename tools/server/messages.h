@@ -25,6 +25,7 @@ struct Response {
   std::string body;
   // Seconds since 1970.
   std::optional<std::int64_t> lastModified;
+  std::optional<std::string> etag;
 };
 
 using Handler = std::function<Response(const Request&)>;

@@ -36,6 +36,9 @@ void SendStage(Tour& tour) {
   tour.Shoot("photo-taken");
   tour.Wait(3);
   TapAndShoot(tour, "SendDollButton", "send");
+  tour.Server().SetFault(kContestEndpoint, Fault::Fail, 1);
+  TapAndShoot(tour, "choose_doll/Send", "send-failed");
+  tour.TakeErrors();
   tour.Tap("choose_doll/Close");
   SendDoll(tour);
   tour.Wait(1);

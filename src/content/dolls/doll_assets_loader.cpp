@@ -2,31 +2,15 @@
 
 #include <algorithm>
 
+#include "content/assets/expected_assets.h"
 #include "content/assets/local_asset_loader.h"
 #include "content/web/web_asset_loader.h"
 #include "core/bus/raise_if_heard.h"
 #include "core/events/dressup_events.h"
 #include "core/events/mainmenu_events.h"
-#include "engine/assets/bundle_archive.h"
 #include "engine/tasks/waits.h"
 
 namespace ribbon {
-namespace {
-
-// The loaders ask a downloaded bundle for the asset of its own name: without it, as when another doll's
-// bundle comes under this name, it is of no use.
-WebAssetRequest::BodyCheck HoldingAssetOf(const BundleInfo& key) {
-  return [key](const std::string& body) {
-    const std::shared_ptr<Bundle> bundle = OpenBundle(key.url, body);
-    for (const std::string_view kind : {".template.json", ".sprite.json", ".atlas.json"}) {
-      if (bundle->Source().Has(key.name + std::string(kind))) return;
-    }
-    throw FormatError(key.url + " lacks its asset " + key.name);
-  };
-}
-
-}  // namespace
-
 DollAssetsLoader::DollAssetsLoader(Ref<IAssetLoader> assetLoader) : _assetLoader(std::move(assetLoader)) {
   _assetLoader->SetData(_cashedItems);
 }
@@ -76,6 +60,7 @@ bool DollAssetsLoader::IsNeedToDownloadDoll(const DollResources& doll, const Add
     if (part.name.empty() || part.version.empty()) continue;
     const std::string name = doll.dollName + part.name;
     keys.emplace_back(name, part.version, BundleAddress("dolls" + part.name, name));
+    _expectedAssets[name] = ExpectedAssets::DollPart(part.name, name);
   }
   // Also those that an earlier doll has queued: she cannot open without them. They are still downloaded once.
   for (const AdditionalBundleDoll& item : ItemsOf(doll, items)) {
@@ -91,39 +76,48 @@ bool DollAssetsLoader::IsNeedToDownloadDoll(const DollResources& doll, const Add
 std::vector<AdditionalBundleDoll> DollAssetsLoader::ItemsOf(const DollResources& doll,
                                                             const AdditionalItemsConfig& items) {
   std::vector<AdditionalBundleDoll> found;
-  const auto lookUp = [&](const std::string& name, const AdditionalBundlesDoll& group) {
+  const auto lookUp = [&](const std::string& name, const AdditionalBundlesDoll& group,
+                          BundleCheck (*expected)(std::string)) {
     if (name.empty()) return;
     const bool isFirstCheck = _alreadyCheckedDollResources.insert(name).second;
     const auto bundle = std::ranges::find(group.bundlesInfo, name, &BundleInfo::name);
     if (bundle != group.bundlesInfo.end()) {
       found.push_back({{group.folderName}, *bundle});
+      _expectedAssets[name] = expected(name);
     } else if (isFirstCheck) {
       LogError(Describe(ArgumentError(name)));
     }
   };
-  lookUp(doll.dressUpBackgroundName, items.additionalTextures);
-  lookUp(doll.dressUpParticleName, items.additionalParticles);
-  for (const std::string& name : doll.backgrounds) lookUp(name, items.additionalTextures);
-  for (const std::string& name : doll.additionalCategoriesList) lookUp(name, items.additionalTextures);
+  lookUp(doll.dressUpBackgroundName, items.additionalTextures, ExpectedAssets::Background);
+  lookUp(doll.dressUpParticleName, items.additionalParticles, ExpectedAssets::Particle);
+  for (const std::string& name : doll.backgrounds)
+    lookUp(name, items.additionalTextures, ExpectedAssets::Background);
+  for (const std::string& name : doll.additionalCategoriesList)
+    lookUp(name, items.additionalTextures, ExpectedAssets::Category);
   return found;
 }
 
 bool DollAssetsLoader::IsNeedToDownloadPet(const BundleInfo& pet) {
   if (_cashedItems->Has(pet)) return false;
   _petsLoadQueue.push_back(pet);
+  _expectedAssets[pet.name] = ExpectedAssets::Pet(pet.name);
   return true;
 }
 
 Task<bool> DollAssetsLoader::LoadByKey(BundleInfo key) {
+  if (_refusals.Holds(key)) co_return false;
   // A document's names can make an address that the facility refuses.
   Task<WebResponse> download;
   RunLogged([&] {
-    download = WebAssetLoader::Get(key.url)
-                   ->AssetType(WebAssetContentType::AssetBundle)
-                   .Expecting(HoldingAssetOf(key))
-                   .Run();
+    const std::shared_ptr<WebAssetRequest> request = WebAssetLoader::Get(key.url);
+    request->AssetType(WebAssetContentType::AssetBundle).Holding(ExpectedAssetOf(key.name));
+    _refusals.AskIfChanged(key, *request);
+    download = request->Run();
   });
-  const bool hasArrived = download.IsRunning() && !(co_await download).Failed();
+  std::optional<WebResponse> response;
+  if (download.IsRunning()) response = co_await download;
+  if (response) _refusals.Note(key, *response);
+  const bool hasArrived = response && !response->Failed();
   if (hasArrived) {
     _cashedItems->Add(key);
   } else {
@@ -132,11 +126,18 @@ Task<bool> DollAssetsLoader::LoadByKey(BundleInfo key) {
   co_return hasArrived;
 }
 
+BundleCheck DollAssetsLoader::ExpectedAssetOf(const std::string& name) const {
+  const auto expected = _expectedAssets.find(name);
+  return expected == _expectedAssets.end() ? BundleCheck() : expected->second;
+}
+
 Task<bool> DollAssetsLoader::LoadWithRetries(BundleInfo key) {
   for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
     if (attempt > 0) co_await Delay(1 << (attempt - 1));
     // Another doll may have fetched it meanwhile.
     if (_cashedItems->Has(key) || co_await LoadByKey(key)) co_return true;
+    // A file that came whole and was refused would only be refused again.
+    if (_refusals.Holds(key)) co_return false;
   }
   co_return false;
 }

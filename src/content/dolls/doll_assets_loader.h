@@ -1,11 +1,13 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <set>
 
 #include "content/assets/asset_loader.h"
 #include "content/documents/content_documents.h"
+#include "content/dolls/download_refusals.h"
 #include "content/dolls/download_registry.h"
 #include "core/events/content_events.h"
 
@@ -47,12 +49,17 @@ class DollAssetsLoader : public IDollLoader {
 
   std::vector<AdditionalBundleDoll> ItemsOf(const DollResources& doll, const AdditionalItemsConfig& items);
   Task<bool> LoadByKey(BundleInfo key);
+  // What play will take from the bundle of that name.
+  BundleCheck ExpectedAssetOf(const std::string& name) const;
   Task<bool> LoadWithRetries(BundleInfo key);
   // Whether the doll can be played afterwards.
   Task<bool> DownloadDollsPartOrBackgrounds(std::vector<BundleInfo> keys);
   Task<> SwapPlaceholder(std::string dollName);
 
   std::shared_ptr<DownloadRegistry> _cashedItems = std::make_shared<DownloadRegistry>();
+  DownloadRefusals _refusals;
+  // By registry name, as the checks find them.
+  std::map<std::string, BundleCheck> _expectedAssets;
   std::vector<MissingDoll> _loadQueue;
   std::deque<BundleInfo> _petsLoadQueue;
   // So that an item which its group does not list is reported once.

@@ -2,13 +2,17 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "core/saved/state_files.h"
 #include "device/device.h"
 #include "engine/assets/bundle_archive.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/run_state.h"
 #include "engine/net/url.h"
 #include "engine/scene/bundle_check.h"
+#include "engine/tasks/aside.h"
 #include "engine/tasks/waits.h"
 
 namespace ribbon {
@@ -39,24 +43,83 @@ Result UseOrRemove(const std::string& path, Use use) {
   return Result();
 }
 
-}  // namespace
+// The downloads of this run whose files could not be written, by the path that they would have had.
+struct HeldInMemory {
+  std::map<std::string, std::shared_ptr<Bundle>> byPath;
+};
 
-std::shared_ptr<Bundle> KeptBundles::Admit(const std::string& url, const std::string& bytes,
-                                           std::uint32_t version, std::uint32_t crc) {
-  if (crc != 0 && Crc32(bytes) != crc) throw FormatError(url + " fails its checksum");
-  std::shared_ptr<Bundle> bundle = OpenBundle(url, bytes);
-  VerifyBundle(*bundle);
-  // Once kept, it serves at every start: so it must serve as play will use it.
-  LoadEveryAsset(*bundle);
-  const std::string path = PathOf(url, version);
+std::shared_ptr<Bundle> HeldAt(const std::string& path) {
+  const auto& held = RunState<HeldInMemory>().byPath;
+  const auto found = held.find(path);
+  return found == held.end() ? nullptr : found->second;
+}
+
+void HoldInMemory(const std::string& path, std::shared_ptr<Bundle> bundle) {
+  auto& held = RunState<HeldInMemory>().byPath;
+  if (bundle) {
+    held[path] = std::move(bundle);
+  } else {
+    held.erase(path);
+  }
+}
+
+// The archive is whole and undamaged by the time this runs, so what fails here is the server's file as it
+// stands.
+template <class Check>
+auto AsRefusal(Check check) {
+  try {
+    return check();
+  } catch (const Error& error) {
+    throw RefusedBundle(error.what());
+  }
+}
+
+// Aside. False when the file is not in place, so that the download is held for the rest of the run. A file
+// that the rename has put in place is whole and new, even though the flush of its folder failed.
+bool Write(const std::string& path, const std::string& bytes) {
   try {
     WriteFile(path, bytes);
+  } catch (const FolderNotFlushed& error) {
+    LogError(Describe(error));
   } catch (const IoError& error) {
     LogError(Describe(error));
     // The earlier download would pass for this one from now on.
     RunLogged([&] { RemoveFile(path); });
+    return false;
   }
-  return bundle;
+  return true;
+}
+
+}  // namespace
+
+Task<std::shared_ptr<Bundle>> KeptBundles::Admit(std::string url, std::shared_ptr<const std::string> bytes,
+                                                 std::uint32_t version, std::uint32_t crc,
+                                                 BundleCheck check) {
+  // The data folder is the run's, so its place is found here.
+  const std::string path = PathOf(url, version);
+  // Several megabytes to unpack and check, which would hold the frame.
+  struct Opened {
+    std::shared_ptr<Bundle> bundle;
+    LoadedParts parts;
+  };
+  Opened opened = co_await ComputeAside<Opened>([=] {
+    if (crc != 0 && Crc32(*bytes) != crc) throw FormatError(url + " fails its checksum");
+    std::shared_ptr<Bundle> bundle = OpenBundle(url, *bytes);
+    VerifyBundle(*bundle);
+    // Once kept, it serves at every start: so it must serve as play will use it.
+    LoadedParts parts = AsRefusal([&] { return LoadEveryPicture(*bundle); });
+    return Opened{bundle, std::move(parts)};
+  });
+  // Its templates find the parts above at hand, and are built of what the frames use, as is what play asks
+  // of it.
+  AsRefusal([&] {
+    BuildEveryTemplate(*opened.bundle);
+    if (check) check(*opened.bundle);
+  });
+  opened.parts.clear();
+  const bool isWritten = co_await ComputeAside<bool>([path, bytes] { return Write(path, *bytes); });
+  HoldInMemory(path, isWritten ? nullptr : opened.bundle);
+  co_return opened.bundle;
 }
 
 Task<std::shared_ptr<Bundle>> KeptBundles::Open(std::string url, std::uint32_t version) {
@@ -64,11 +127,13 @@ Task<std::shared_ptr<Bundle>> KeptBundles::Open(std::string url, std::uint32_t v
   co_await NextFrame();
   // Its entries were checked when it was admitted, and each is checked again when it is read.
   const std::string path = PathOf(url, version);
+  if (std::shared_ptr<Bundle> held = HeldAt(path)) co_return held;
   co_return UseOrRemove<std::shared_ptr<Bundle>>(path, [&] { return OpenBundleFile(path); });
 }
 
 bool KeptBundles::Has(const std::string& url) {
   const std::string path = PathOf(url);
+  if (HeldAt(path)) return true;
   return UseOrRemove<bool>(path, [&] {
     CheckBundleFile(path);
     return true;
@@ -76,6 +141,7 @@ bool KeptBundles::Has(const std::string& url) {
 }
 
 void KeptBundles::Forget(const std::string& url) {
+  HoldInMemory(PathOf(url), nullptr);
   RunLogged([&] { RemoveFile(PathOf(url)); });
 }
 

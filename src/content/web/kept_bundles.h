@@ -6,14 +6,24 @@
 
 namespace ribbon {
 
+// What `KeptBundles::Admit` throws for a whole and undamaged bundle whose content play cannot use: an asset
+// that does not load, as with a component that this version does not know, or one that the check lacks.
+struct RefusedBundle : FormatError {
+  using FormatError::FormatError;
+};
+
 // The downloaded bundles on the device. One is known by the file name in its address, so it is still found
-// after the content server has moved.
+// after the content server has moved. One whose file cannot be written serves from memory for the rest of the
+// run.
 class KeptBundles {
  public:
-  // Opens a download and keeps it in place of the earlier one. Throws, and keeps nothing, when it is not a
-  // whole bundle, fails a checksum other than 0, or holds an asset that does not load.
-  static std::shared_ptr<Bundle> Admit(const std::string& url, const std::string& bytes,
-                                       std::uint32_t version, std::uint32_t crc);
+  // Opens a download and keeps it in place of the earlier one, while the frames go on: all but the building
+  // of its templates and the check runs aside, the write included. Fails, and keeps nothing, when it is not a
+  // whole bundle or fails a checksum other than 0 (`FormatError`), or when an asset of it does not load or it
+  // fails the check (`RefusedBundle`).
+  static Task<std::shared_ptr<Bundle>> Admit(std::string url, std::shared_ptr<const std::string> bytes,
+                                             std::uint32_t version, std::uint32_t crc,
+                                             BundleCheck check = {});
   // Null when none is kept, or when it cannot be read now. Only a damaged one is removed.
   static Task<std::shared_ptr<Bundle>> Open(std::string url, std::uint32_t version = 0);
   // Reads only the table of contents, and removes the file as `Open` does.

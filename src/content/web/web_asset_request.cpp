@@ -80,6 +80,11 @@ WebAssetRequest& WebAssetRequest::Expecting(BodyCheck check) {
   return *this;
 }
 
+WebAssetRequest& WebAssetRequest::Holding(BundleCheck check) {
+  if (MayChange("Holding", "can't change the check of sent request.")) _bundleCheck = std::move(check);
+  return *this;
+}
+
 WebAssetRequest& WebAssetRequest::Version(std::uint32_t bundleVersion, std::uint32_t bundleCRC) {
   if (!MayChange("Version", "can't set asset bundle crc & version for sent request.")) return *this;
   _version = bundleVersion;

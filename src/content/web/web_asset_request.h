@@ -42,6 +42,8 @@ class WebAssetRequest : public virtual Object, public std::enable_shared_from_th
   WebAssetRequest& Caching(CachingStrategy strategy, CachePathProvider cachePathProvider);
   // A body that fails the check is a failed attempt, from the server and from the cache file alike.
   WebAssetRequest& Expecting(BodyCheck check);
+  // A bundle that fails the check is refused, as one whose assets do not load is.
+  WebAssetRequest& Holding(BundleCheck check);
   // A bundle whose version is not 0 is downloaded only once. A checksum of 0 is not checked.
   WebAssetRequest& Version(std::uint32_t bundleVersion, std::uint32_t bundleCRC);
   WebAssetRequest& AssetType(WebAssetContentType assetContentType);
@@ -77,7 +79,7 @@ class WebAssetRequest : public virtual Object, public std::enable_shared_from_th
   HttpRequest MakeHttpRequest() const;
   void Decode(WebResponse& response) const;
   void CompleteRequest(const WebResponse& response);
-  void LogOutcome(const WebResponse& response) const;
+  void LogOutcome(const WebResponse& response, std::size_t received) const;
   void RaiseSuccessEvents(const WebResponse& response) const;
   Task<> RunAfterRoutines(WebResponse response);
 
@@ -108,6 +110,7 @@ class WebAssetRequest : public virtual Object, public std::enable_shared_from_th
   std::string _cachePath;
   CachingStrategy _cacheStrategy = CachingStrategy::None;
   BodyCheck _check;
+  BundleCheck _bundleCheck;
   WebAssetContentType _contentType = WebAssetContentType::Default;
   AudioType _audioType = AudioType::Unknown;
   std::uint32_t _crc = 0;

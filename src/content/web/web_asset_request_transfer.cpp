@@ -44,15 +44,31 @@ Task<WebResponse> WebAssetRequest::Transfer() {
     if (response.bundle) co_return response;
   }
   static_cast<HttpResponse&>(response) = co_await SendHttp(MakeHttpRequest());
+  const std::size_t received = response.body.size();
+  if (response.IsNotModified()) {
+    response.isNetworkError = true;
+    response.error = "not modified, so there is nothing to take";
+  }
   try {
-    if (!response.Failed() && _method != HttpMethod::Head) Decode(response);
+    if (!response.Failed() && _method != HttpMethod::Head) {
+      if (_contentType == WebAssetContentType::AssetBundle) {
+        if (_check) _check(response.body);
+        // Many megabytes, which would be copied with the response; and its admission reads them aside.
+        response.bundle =
+            co_await KeptBundles::Admit(_uri, std::make_shared<const std::string>(std::move(response.body)),
+                                        _version, _crc, _bundleCheck);
+      } else {
+        Decode(response);
+      }
+    }
   } catch (const std::exception& error) {
     response.isNetworkError = true;
+    response.isRefused = dynamic_cast<const RefusedBundle*>(&error) != nullptr;
     response.error = error.what();
   }
-  LogOutcome(response);
-  // Many megabytes, which would be copied with the response.
-  if (response.bundle) response.body.clear();
+  LogOutcome(response, received);
+  // Many megabytes, which would be copied with the response, and a bundle's are never handed out.
+  if (_contentType == WebAssetContentType::AssetBundle) response.body.clear();
   co_return response;
 }
 
@@ -83,16 +99,15 @@ void WebAssetRequest::Decode(WebResponse& response) const {
     case WebAssetContentType::AudioClip:
       response.audioClip = DecodeAudio(response.body, _audioType, _uri);
       break;
-    case WebAssetContentType::AssetBundle:
-      response.bundle = KeptBundles::Admit(_uri, response.body, _version, _crc);
-      break;
+    // Admitted aside, in `Transfer`.
+    case WebAssetContentType::AssetBundle: break;
   }
 }
 
-void WebAssetRequest::LogOutcome(const WebResponse& response) const {
+void WebAssetRequest::LogOutcome(const WebResponse& response, std::size_t received) const {
   if (!response.Failed()) {
     DebugLog::LogFormat("WebAssetLoader.CompleteRequest: #{0} ({1}) completed {2} bytes received", _id, _url,
-                        response.body.size());
+                        received);
   } else if (_requestFromCache) {
     DebugLog::LogWarningFormat("WebAssetRequest.CompleteRequest #{0} ({1}) cache @\"{2}\" error: {3}", _id,
                                _uri, _cachePath, response.error);

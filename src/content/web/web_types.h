@@ -30,10 +30,20 @@ enum class CachingStrategy {
 
 enum class AudioType { Unknown, Wav, OggVorbis };
 
+// What play will take from a downloaded bundle. Throws when the bundle does not hold it, or not of its kind.
+using BundleCheck = std::function<void(Bundle& bundle)>;
+
 // How a request ended. A body that is not what was asked for counts as a network error.
 struct WebResponse : HttpResponse {
+  static constexpr int kNotModified = 304;
+
+  // The answer to a conditional request: the file has not changed, and no body came.
+  bool IsNotModified() const { return status == kNotModified; }
+
   // The cache file's, when that was read.
   std::string url;
+  // The server's file as it stands, whole, which this game cannot use: asking again at once cannot help.
+  bool isRefused = false;
   // Whether this body has just been written to the cache file. Known only in the result of `Run`.
   bool wasSavedToCache = false;
 

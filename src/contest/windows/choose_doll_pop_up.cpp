@@ -1,6 +1,8 @@
 #include "contest/windows/choose_doll_pop_up.h"
 
 #include "core/events/contest_events.h"
+#include "core/events/localization_events.h"
+#include "core/platform/market_settings.h"
 #include "engine/scene/scene_fields.h"
 #include "navigation/screens/shown_screen.h"
 
@@ -54,7 +56,12 @@ Task<> ChooseDollPopUp::Send() {
   }
   if (closeCount != _closeCount) co_return;
   loadingCircle->StopRotateAndHide();
-  if (!isSent) co_return;
+  if (!isSent) {
+    // The window stays as it was, so only this tells her that nothing was sent.
+    MarketSettings::Platform().ShowToast(
+        EventBus::Query(&ILocalizationManager::GetText, "key.doll_not_sent"));
+    co_return;
+  }
 
   Close();
   co_await EventBus::Query(&ISceneController::EnableStartScreen);

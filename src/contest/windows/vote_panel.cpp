@@ -42,11 +42,17 @@ void VotePanel::Awake() { AdsController::Instance()->votePanel = this; }
 
 Task<> VotePanel::Vote(Contestant contestant) {
   co_await Until([this] { return leftImage->HasPicture() || rightImage->HasPicture(); });
-  if (_alreadyVoted) co_return;
-  // A vote that fails leaves the pair to vote on again.
-  const auto voting = HoldFlag(*this, _alreadyVoted);
+  if (std::exchange(_alreadyVoted, true)) co_return;
+  // A vote that did not go through leaves the pair to vote on again, and counts for nothing. One that did is
+  // never cast again on this pair, whatever fails after it.
+  bool isCounted = false;
+  const auto voting = OnScopeExit(*this, [this, &isCounted] {
+    if (!isCounted) _alreadyVoted = false;
+  });
+  isCounted =
+      co_await DownloadManager::ContestLoader()->Vote(contestant.HardwareId, /*plus=*/true, /*cancel=*/false);
+  if (!isCounted) co_return;
   ++countOfVoute;
-  co_await DownloadManager::ContestLoader()->Vote(contestant.HardwareId, /*plus=*/true, /*cancel=*/false);
   const Task<> heart =
       (contestant.HardwareId == _leftContestant.HardwareId ? leftImage : rightImage)->ShowHeart();
   if (countOfVoute >= _maxCountOfVoute) ShowAdMobPanel();

@@ -11,7 +11,7 @@ namespace ribbon {
 // rewarded ad has been tried.
 class VotePanel final : public Panel, public IAdGate {
  public:
-  // Since the gate was last closed.
+  // Votes that went through since the gate was last closed.
   int countOfVoute = 0;
 
   void OnLoadContestData(bool isActiveVote);

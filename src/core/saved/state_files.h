@@ -17,13 +17,16 @@ inline constexpr std::string_view kUnlockedItems = "UnlockedItems.json";
 inline constexpr std::string_view kContestants = "IsSaveContestantResult.json";
 inline constexpr std::string_view kWinners = "SaveWinnersResult.json";
 inline constexpr std::string_view kContestDoll = "contestdoll.png";
+// The downloads that came whole and were refused, so that they are not fetched again.
+inline constexpr std::string_view kRefusedDownloads = "refused-bundles.json";
 
 // No download may be stored under one of these.
-inline constexpr std::array<std::string_view, 8> kAll = {kDownloadRegistry,
+inline constexpr std::array<std::string_view, 9> kAll = {kDownloadRegistry,
                                                          kUnlockedItems,
                                                          kContestants,
                                                          kWinners,
                                                          kContestDoll,
+                                                         kRefusedDownloads,
                                                          device::Preferences::kFileName,
                                                          device::kDeviceIdFileName,
                                                          device::NotificationCenter::kFileName};

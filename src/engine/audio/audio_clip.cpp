@@ -22,20 +22,42 @@ std::uint64_t LittleEndian(std::string_view bytes, std::size_t offset, std::size
   return value;
 }
 
-std::optional<double> WavLength(std::string_view bytes) {
+// What a WAV file's header tells.
+struct WavData {
+  std::uint64_t format = 0, channels = 0, rate = 0, bytesPerSecond = 0, bits = 0;
+  std::size_t offset = 0, size = 0;  // of the samples
+};
+
+std::optional<WavData> ReadWav(std::string_view bytes) {
   if (bytes.size() < 12 || bytes.substr(8, 4) != "WAVE") return std::nullopt;
-  std::uint64_t bytesPerSecond = 0;
+  WavData wav;
   for (std::size_t chunk = 12; chunk + 8 <= bytes.size();) {
     const std::string_view id = bytes.substr(chunk, 4);
     const std::uint64_t size = LittleEndian(bytes, chunk + 4, 4);
-    if (id == "fmt ") bytesPerSecond = LittleEndian(bytes, chunk + 16, 4);
-    if (id == "data" && bytesPerSecond > 0) {
+    if (id == "fmt ") {
+      wav.format = LittleEndian(bytes, chunk + 8, 2);
+      wav.channels = LittleEndian(bytes, chunk + 10, 2);
+      wav.rate = LittleEndian(bytes, chunk + 12, 4);
+      wav.bytesPerSecond = LittleEndian(bytes, chunk + 16, 4);
+      wav.bits = LittleEndian(bytes, chunk + 22, 2);
+    }
+    if (id == "data" && wav.bytesPerSecond > 0) {
+      wav.offset = chunk + 8;
       // A writer that streams cannot know the size, and states a larger one.
-      return static_cast<double>(std::min<std::uint64_t>(size, bytes.size() - chunk - 8)) / bytesPerSecond;
+      wav.size = std::min<std::uint64_t>(size, bytes.size() - wav.offset);
+      return wav;
     }
     chunk += 8 + size + size % 2;
   }
   return std::nullopt;
+}
+
+std::optional<AudioClip::Samples16> PlainSamplesOf(const WavData& wav) {
+  constexpr std::uint64_t kPcm = 1, kMostChannels = 8;
+  if (wav.format != kPcm || wav.bits != 16 || wav.channels == 0 || wav.channels > kMostChannels)
+    return std::nullopt;
+  return AudioClip::Samples16{wav.offset, wav.size, static_cast<int>(wav.rate),
+                              static_cast<int>(wav.channels)};
 }
 
 // The first packet states the sample rate, and the last page the number of samples up to its end.
@@ -60,7 +82,11 @@ std::shared_ptr<AudioClip> AudioClip::Load(Bundle& bundle, std::string_view name
 
 std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string bytes, std::string_view source) {
   std::optional<double> length;
-  if (bytes.starts_with("RIFF")) length = WavLength(bytes);
+  std::optional<Samples16> plainSamples;
+  if (const std::optional<WavData> wav = bytes.starts_with("RIFF") ? ReadWav(bytes) : std::nullopt) {
+    length = static_cast<double>(wav->size) / wav->bytesPerSecond;
+    plainSamples = PlainSamplesOf(*wav);
+  }
   if (bytes.starts_with("OggS")) length = OggLength(bytes);
   if (!length) throw FormatError(std::string(source) + ": not a WAV or Ogg Vorbis sound");
   if (*length > kMaxSeconds) throw FormatError(std::string(source) + ": the sound is too long");
@@ -70,6 +96,7 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string bytes, std::string_v
   clip->_name = fileName.substr(0, fileName.rfind('.'));
   clip->_bytes = std::move(bytes);
   clip->_length = static_cast<float>(*length);
+  clip->_plainSamples = plainSamples;
   return clip;
 }
 

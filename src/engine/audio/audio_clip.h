@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,10 +23,18 @@ class AudioClip {
   float Length() const { return _length; }
   const std::string& Bytes() const { return _bytes; }
 
+  // Where a WAV file's samples lie in `Bytes()`, when they are plain signed 16-bit ones, interleaved.
+  struct Samples16 {
+    std::size_t offset = 0, size = 0;
+    int rate = 0, channels = 0;
+  };
+  const std::optional<Samples16>& PlainSamples() const { return _plainSamples; }
+
  private:
   std::string _name;
   std::string _bytes;
   float _length = 0;
+  std::optional<Samples16> _plainSamples;
 };
 
 }  // namespace engine

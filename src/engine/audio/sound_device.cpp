@@ -42,19 +42,26 @@ void LogUnplayable(const AudioClip& clip) {
 
 bool IsWav(const AudioClip& clip) { return clip.Bytes().starts_with("RIFF"); }
 
+// What the device's thread holds while a channel sounds. Its clip lives as long, since the channel may read
+// the clip's own bytes, and its voice is gone while it fades out.
+struct Sounding {
+  std::shared_ptr<Fader> fader;
+  std::shared_ptr<AudioClip> clip;
+};
+
 // The device's thread runs this on every buffer of a channel's samples, in the device's format (signed 16
 // bits).
 void ApplyFader(int /*channel*/, void* samples, int bytes, void* held) {
-  Fader& fader = **static_cast<std::shared_ptr<Fader>*>(held);
+  Fader& fader = *static_cast<Sounding*>(held)->fader;
   const int frames = bytes / static_cast<int>(sizeof(std::int16_t)) / fader.GetFormat().channels;
   fader.Apply(static_cast<std::int16_t*>(samples), frames);
 }
 
 // When the channel has ended, however it ended.
-void ReleaseFader(int /*channel*/, void* fader) {
-  auto* held = static_cast<std::shared_ptr<Fader>*>(fader);
-  (*held)->End();
-  delete held;
+void ReleaseFader(int /*channel*/, void* held) {
+  auto* sounding = static_cast<Sounding*>(held);
+  sounding->fader->End();
+  delete sounding;
 }
 
 // The open device. Voices share it, so it is closed after the last of them.
@@ -62,7 +69,9 @@ class Mixer {
  public:
   Mixer() {
     Mix_AllocateChannels(kChannels);
-    Mix_QuerySpec(&_format.rate, nullptr, &_format.channels);
+    Uint16 sampleFormat = 0;
+    Mix_QuerySpec(&_format.rate, &sampleFormat, &_format.channels);
+    _takesWavSamples = sampleFormat == AUDIO_S16LSB;
   }
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
@@ -77,18 +86,23 @@ class Mixer {
   Mix_Chunk* Decode(const std::shared_ptr<AudioClip>& clip) {
     std::erase_if(_decoded, [](const auto& entry) { return entry.first.expired(); });
     const auto [entry, isNew] = _decoded.try_emplace(clip, nullptr, Mix_FreeChunk);
-    if (isNew) entry->second.reset(Mix_LoadWAV_RW(OpenBytes(*clip), SDL_TRUE));
+    if (isNew) entry->second.reset(InPlace(*clip));
+    if (isNew && !entry->second) entry->second.reset(Mix_LoadWAV_RW(OpenBytes(*clip), SDL_TRUE));
     if (isNew && !entry->second) LogUnplayable(*clip);
     return entry->second.get();
   }
 
-  // Fades a channel's sound as it starts, changes and stops.
-  std::shared_ptr<Fader> AddFader(int channel, float gain, float target) {
+  // Fades a channel's sound as it starts, changes and stops. Null when the device cannot: the sound would
+  // click, and might outlive its clip.
+  std::shared_ptr<Fader> AddFader(int channel, float gain, float target, std::shared_ptr<AudioClip> clip) {
     auto fader = std::make_shared<Fader>(gain, target, _format, isHeld);
     std::erase_if(_faders, [](const std::weak_ptr<Fader>& each) { return each.expired(); });
+    auto* held = new Sounding{fader, std::move(clip)};
+    if (Mix_RegisterEffect(channel, ApplyFader, ReleaseFader, held) == 0) {
+      delete held;
+      return nullptr;
+    }
     _faders.push_back(fader);
-    auto* held = new std::shared_ptr<Fader>(fader);
-    if (Mix_RegisterEffect(channel, ApplyFader, ReleaseFader, held) == 0) delete held;
     return fader;
   }
 
@@ -106,6 +120,20 @@ class Mixer {
 
  private:
   using Samples = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
+
+  // A WAV file that holds the device's own format already is played from its bytes, as they lie: a copy of
+  // the music would hold megabytes, and take a while to make as it starts.
+  Mix_Chunk* InPlace(const AudioClip& clip) const {
+    const std::optional<AudioClip::Samples16>& samples = clip.PlainSamples();
+    if (!_takesWavSamples || !samples || samples->rate != _format.rate ||
+        samples->channels != _format.channels)
+      return nullptr;
+    const std::size_t frame = sizeof(std::int16_t) * samples->channels;
+    // The mixer only reads them.
+    auto* bytes = reinterpret_cast<Uint8*>(const_cast<char*>(clip.Bytes().data())) + samples->offset;
+    return Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(samples->size / frame * frame));
+  }
+
   bool IsSilent() const {
     return std::ranges::all_of(_faders, [](const std::weak_ptr<Fader>& each) {
       const std::shared_ptr<Fader> fader = each.lock();
@@ -115,6 +143,8 @@ class Mixer {
 
   // The device's thread reads this without a lock, but it is set before any fader exists.
   Fader::Format _format{};
+  // Signed 16 bits, little-endian, as WAV files have them.
+  bool _takesWavSamples = false;
   std::map<std::weak_ptr<AudioClip>, Samples, std::owner_less<>> _decoded;
   std::vector<std::weak_ptr<Fader>> _faders;
 };
@@ -126,13 +156,10 @@ struct SoundDevice {
 // A loop may begin anywhere in its waveform, so it fades in; any clip fades out when it is stopped early.
 class ChannelVoice final : public Voice {
  public:
-  ChannelVoice(std::shared_ptr<Mixer> mixer, std::shared_ptr<AudioClip> clip, int channel, bool isLooping,
-               float gain)
-      : _mixer(std::move(mixer)), _clip(std::move(clip)), _channel(channel) {
+  ChannelVoice(std::shared_ptr<Mixer> mixer, int channel, std::shared_ptr<Fader> fader)
+      : _mixer(std::move(mixer)), _channel(channel), _fader(std::move(fader)) {
     _mixer->channelUsers.at(channel) = this;
     Mix_Volume(channel, MIX_MAX_VOLUME);
-    const bool fadesIn = isLooping || _mixer->isHeld;
-    _fader = _mixer->AddFader(channel, fadesIn ? 0 : gain, gain);
   }
   ~ChannelVoice() override {
     if (!HasChannel()) return;
@@ -148,7 +175,6 @@ class ChannelVoice final : public Voice {
   bool HasChannel() const { return _mixer->channelUsers[_channel] == this; }
 
   std::shared_ptr<Mixer> _mixer;
-  std::shared_ptr<AudioClip> _clip;
   int _channel;
   std::shared_ptr<Fader> _fader;
 };
@@ -195,7 +221,10 @@ std::unique_ptr<Voice> Voice::Start(const std::shared_ptr<AudioClip>& clip, bool
   const int channel = Mix_GroupAvailable(-1);
   if (!samples || channel < 0) return nullptr;
   // The fader is in place before the first buffer is mixed.
-  auto voice = std::make_unique<ChannelVoice>(mixer, clip, channel, isLooping, gain);
+  const bool fadesIn = isLooping || mixer->isHeld;
+  std::shared_ptr<Fader> fader = mixer->AddFader(channel, fadesIn ? 0 : gain, gain, clip);
+  if (!fader) return nullptr;
+  auto voice = std::make_unique<ChannelVoice>(mixer, channel, std::move(fader));
   Mix_PlayChannel(channel, samples, repeats);
   return voice;
 }

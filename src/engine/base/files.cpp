@@ -12,6 +12,8 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -46,10 +48,29 @@ class Descriptor {
   int _number;
 };
 
+// Set on the frame loop's thread and asked by writes on any, so each is held whole while it is asked.
+template <class Function>
+class Hook {
+ public:
+  std::shared_ptr<const Function> Get() const {
+    const std::lock_guard lock(_mutex);
+    return _function;
+  }
+  void Set(Function function) {
+    auto held = function ? std::make_shared<const Function>(std::move(function)) : nullptr;
+    const std::lock_guard lock(_mutex);
+    _function = std::move(held);
+  }
+
+ private:
+  mutable std::mutex _mutex;
+  std::shared_ptr<const Function> _function;
+};
+
 struct TestHooks {
-  std::function<bool(const std::string&)> writeFault;
-  std::function<bool(const std::string&)> readFault;
-  WriteCall writeCall;
+  Hook<std::function<bool(const std::string&)>> writeFault;
+  Hook<std::function<bool(const std::string&)>> readFault;
+  Hook<WriteCall> writeCall;
 };
 
 // Not a `RunState`, which a write at the very end of a run would bring back to life.
@@ -60,9 +81,9 @@ TestHooks& Hooks() {
 
 bool WriteAll(int file, std::string_view bytes) {
   while (!bytes.empty()) {
-    const WriteCall& call = Hooks().writeCall;
+    const auto call = Hooks().writeCall.Get();
     const ssize_t written =
-        call ? call(file, bytes.data(), bytes.size()) : write(file, bytes.data(), bytes.size());
+        call ? (*call)(file, bytes.data(), bytes.size()) : write(file, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     // Nothing written and no error to say why: asking again would never end.
     if (written == 0) errno = EIO;
@@ -111,7 +132,7 @@ bool IsUnfinished(const std::filesystem::directory_entry& entry) {
 
 // Asks the tests' fault first. Throws for a folder too, which would open.
 Descriptor OpenToRead(const std::string& path, struct stat& status) {
-  if (Hooks().readFault && Hooks().readFault(path)) Fail("read", path, EIO);
+  if (const auto fault = Hooks().readFault.Get(); fault && (*fault)(path)) Fail("read", path, EIO);
   Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.get() < 0 || fstat(file.get(), &status) != 0) Fail("read", path);
   if (S_ISDIR(status.st_mode)) Fail("read", path, EISDIR);
@@ -120,8 +141,17 @@ Descriptor OpenToRead(const std::string& path, struct stat& status) {
 
 template <class Action>
 void WriteStep(const std::string& path, Action action) {
-  if (Hooks().writeFault && Hooks().writeFault(path)) Fail("write", path, EIO);
+  if (const auto fault = Hooks().writeFault.Get(); fault && (*fault)(path)) Fail("write", path, EIO);
   if (!action()) Fail("write", path);
+}
+
+// The last step: once the rename is done, the file is the new one whatever follows.
+void FlushFolderOf(const std::string& path, const std::string& folder) {
+  const auto fault = Hooks().writeFault.Get();
+  const bool isFaulted = fault && (*fault)(path);
+  if (!isFaulted && FlushFolder(folder)) return;
+  throw FolderNotFlushed(
+      fmt::format("cannot flush the folder of {}: {}", path, std::strerror(isFaulted ? EIO : errno)));
 }
 
 }  // namespace
@@ -197,11 +227,11 @@ void WriteFile(const std::string& path, std::string_view bytes) {
     WriteStep(path, [&] { return fsync(file->get()) == 0; });
     WriteStep(path, [&] { return file->Close(); });
     WriteStep(path, [&] { return rename(temporary.c_str(), path.c_str()) == 0; });
-    WriteStep(path, [&] { return FlushFolder(folder); });
   } catch (const IoError&) {
     unlink(temporary.c_str());
     throw;
   }
+  FlushFolderOf(path, folder);
 }
 
 void RemoveUnfinishedWrites(const std::string& folder) {
@@ -242,18 +272,18 @@ void CreateFolder(const std::string& path) {
 }
 
 void SetWriteFault(std::function<bool(const std::string&)> shouldFail) {
-  Hooks().writeFault = std::move(shouldFail);
-  detail::AtRunEnd([] { Hooks().writeFault = nullptr; });
+  Hooks().writeFault.Set(std::move(shouldFail));
+  detail::AtRunEnd([] { Hooks().writeFault.Set(nullptr); });
 }
 
 void SetWriteCall(WriteCall call) {
-  Hooks().writeCall = std::move(call);
-  detail::AtRunEnd([] { Hooks().writeCall = nullptr; });
+  Hooks().writeCall.Set(std::move(call));
+  detail::AtRunEnd([] { Hooks().writeCall.Set(nullptr); });
 }
 
 void SetReadFault(std::function<bool(const std::string&)> shouldFail) {
-  Hooks().readFault = std::move(shouldFail);
-  detail::AtRunEnd([] { Hooks().readFault = nullptr; });
+  Hooks().readFault.Set(std::move(shouldFail));
+  detail::AtRunEnd([] { Hooks().readFault.Set(nullptr); });
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/errors.h"
+
 // Paths are plain strings, and so are bytes.
 namespace engine {
 
@@ -42,6 +44,11 @@ class FileReader {
 // Makes the folders, writes under a temporary name, flushes, renames and flushes the folder: whatever fails,
 // the file is wholly old or wholly new, and once it returns a power cut keeps the new one.
 void WriteFile(const std::string& path, std::string_view bytes);
+// What `WriteFile` throws when only the flush of the folder failed: the new file is in place and whole, yet a
+// power cut may still undo its rename.
+struct FolderNotFlushed : IoError {
+  using IoError::IoError;
+};
 // Removes the temporary files of `WriteFile`s that an earlier run left unfinished, in the folder and below.
 void RemoveUnfinishedWrites(const std::string& folder);
 // False when there was no such file.

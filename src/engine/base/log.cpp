@@ -16,7 +16,13 @@ LogSink& Sink() {
   return sink;
 }
 
+LogSink& ThreadSink() {
+  thread_local LogSink sink;
+  return sink;
+}
+
 void Write(LogLevel level, const char* prefix, std::string_view text) {
+  if (ThreadSink()) return ThreadSink()(level, text);
   if (Sink()) return Sink()(level, text);
   std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
 }
@@ -41,5 +47,7 @@ std::string DescribeCurrentError() {
 }
 
 LogSink SetLogSink(LogSink sink) { return std::exchange(Sink(), std::move(sink)); }
+
+LogSink SetThreadLogSink(LogSink sink) { return std::exchange(ThreadSink(), std::move(sink)); }
 
 }  // namespace engine

@@ -33,5 +33,8 @@ void RunLogged(Action&& action) {
 // default.
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 LogSink SetLogSink(LogSink sink);
+// The same for the calling thread alone, over the one above: a thread aside hands its lines to the frame
+// loop's thread, which owns the log.
+LogSink SetThreadLogSink(LogSink sink);
 
 }  // namespace engine

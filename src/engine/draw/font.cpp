@@ -21,10 +21,12 @@ constexpr float kPointsPerPixel = 72.f / kDotsPerInch;
 struct FontRecord {
   std::string face;
   bool bold = false;
+  std::string latin;
 
   void DeclareFields(Fields& fields) {
     fields("face", face);
     fields("bold", bold);
+    fields("latin", latin);
   }
 };
 
@@ -51,13 +53,27 @@ std::shared_ptr<Font> Font::Load(Bundle& bundle, std::string_view name) {
   FontRecord record{.face = std::string(name)};
   bundle.ReadRecord(std::string(name) + ".font.json", record);
   const std::string entry = record.face + ".ttf";
-  if (!bundle.Source().Has(entry)) return nullptr;
-  return std::make_shared<Font>(bundle.Source().Read(entry), bundle.PlaceOf(entry), record.bold);
+  std::shared_ptr<Font> font;
+  if (record.face != name) {
+    // The file of another weight, which takes megabytes for a language with thousands of letters, is loaded
+    // once for both.
+    const std::shared_ptr<Font> face = bundle.Load<Font>(record.face);
+    if (!face) return nullptr;
+    font = std::make_shared<Font>(face->_file, bundle.PlaceOf(entry), record.bold);
+  } else {
+    if (!bundle.Source().Has(entry)) return nullptr;
+    font = std::make_shared<Font>(bundle.Source().Read(entry), bundle.PlaceOf(entry), record.bold);
+  }
+  if (!record.latin.empty()) font->_latin = bundle.Load<Font>(record.latin);
+  return font;
 }
 
 Font::Font(std::string bytes, const std::string& source, bool isBold)
+    : Font(std::make_shared<const std::string>(std::move(bytes)), source, isBold) {}
+
+Font::Font(std::shared_ptr<const std::string> bytes, const std::string& source, bool isBold)
     : _file(std::move(bytes)), _face(std::make_unique<Face>()) {
-  _face->font = TTF_OpenFontRW(SDL_RWFromConstMem(_file.data(), static_cast<int>(_file.size())), 1, 16);
+  _face->font = TTF_OpenFontRW(SDL_RWFromConstMem(_file->data(), static_cast<int>(_file->size())), 1, 16);
   if (!_face->font) throw FormatError(source + ": not a font");
   // Each letter is thickened by a tenth of the font size, and moves the pen on as much further.
   if (isBold) TTF_SetFontStyle(_face->font, TTF_STYLE_BOLD);

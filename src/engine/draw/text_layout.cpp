@@ -66,10 +66,16 @@ bool Wrap(std::u32string_view text, const FontChain& fonts, float width, std::ve
   return hasCutWord;
 }
 
+// Basic Latin, with its digits and signs, and the Latin supplements and extensions.
+bool IsLatin(char32_t letter) { return letter >= U' ' && letter < 0x250; }
+
 }  // namespace
 
 const Font* FontChain::For(char32_t letter) const {
   const Font* preferred = _first.get();
+  if (const Font* latin = preferred ? preferred->Latin() : nullptr;
+      latin && IsLatin(letter) && latin->Has(letter))
+    return latin;
   if (preferred && preferred->Has(letter)) return preferred;
   for (std::size_t i = 0; i < kFallbackNames.size(); ++i) {
     const Font* font = RunState<FallbackFonts>().At(i);

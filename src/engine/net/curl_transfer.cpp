@@ -69,6 +69,7 @@ void CurlTransfer::SetBody() {
   if (_request.method == HttpMethod::Get || _request.method == HttpMethod::Head) return;
   if (_request.isLocalFile) throw ArgumentError("A local file can only be read");
   KeepBodyOnRedirect();
+  SendOnce();
 
   if (_request.method == HttpMethod::Post && !_request.form.empty()) {
     _form = curl_mime_init(_handle);
@@ -95,6 +96,14 @@ void CurlTransfer::KeepBodyOnRedirect() {
   const long kept =
       _request.method == HttpMethod::Put ? CURL_REDIR_POST_ALL : CURL_REDIR_POST_301 | CURL_REDIR_POST_302;
   curl_easy_setopt(_handle, CURLOPT_POSTREDIR, kept);
+}
+
+// curl sends a request again when a kept connection closes before any answer, taking the connection for one
+// that the server had closed while it was idle. But the server may have acted on the request before it
+// failed: a vote would be counted, or a picture entered, once for each try. curl never resends on a new
+// connection, so a POST, which is not safe to repeat, takes a new one of its own.
+void CurlTransfer::SendOnce() {
+  if (_request.method == HttpMethod::Post) curl_easy_setopt(_handle, CURLOPT_FRESH_CONNECT, 1L);
 }
 
 void CurlTransfer::SetHeaders() {

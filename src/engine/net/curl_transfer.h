@@ -33,6 +33,7 @@ class CurlTransfer {
   void SetAddress();
   void SetBody();
   void KeepBodyOnRedirect();
+  void SendOnce();
   void SetHeaders();
   void SetReceivers();
   void Release();

@@ -127,21 +127,34 @@ Rect ParticleSystem::LocalBounds() const {
   return bounds;
 }
 
+Affine ParticleSystem::PlacementOf(const Particle& particle) const {
+  const float age = _now - particle.birth;
+  const Vec2 natural = ShapeOf(particle).Size();
+  const float scale = particle.size * FactorAt(_settings.sizeOverLife, age / particle.lifetime) /
+                      std::max(natural.x, natural.y);
+  return (_settings.worldSpace ? particle.space : node().LocalToWorld()) *
+         Affine::Of(PositionOf(particle), particle.rotation + particle.spin * age, Vec2(scale));
+}
+
+Rect ParticleSystem::ShapeOf(const Particle& particle) {
+  return particle.sprite ? particle.sprite->Bounds() : Rect::Around({}, Vec2(1));
+}
+
+std::vector<Rect> ParticleSystem::ParticleBoxes() const {
+  std::vector<Rect> boxes;
+  for (const Particle& particle : _particles) boxes.push_back(PlacementOf(particle) * ShapeOf(particle));
+  return boxes;
+}
+
 void ParticleSystem::Draw(Painter& painter) {
   for (const Particle& particle : _particles) {
-    const float age = _now - particle.birth, progress = age / particle.lifetime;
-    const Vec2 natural = particle.sprite ? particle.sprite->Bounds().Size() : Vec2(1);
-    const float scale =
-        particle.size * FactorAt(_settings.sizeOverLife, progress) / std::max(natural.x, natural.y);
-    const Affine toWorld =
-        (_settings.worldSpace ? particle.space : node().LocalToWorld()) *
-        Affine::Of(PositionOf(particle), particle.rotation + particle.spin * age, Vec2(scale));
+    const Affine toWorld = PlacementOf(particle);
     Paint paint{.color = GetColor() * particle.color, .isAdditive = _settings.additive};
-    paint.color.a *= FactorAt(_settings.alphaOverLife, progress);
+    paint.color.a *= FactorAt(_settings.alphaOverLife, (_now - particle.birth) / particle.lifetime);
     if (particle.sprite) {
       DrawSprite(painter, *particle.sprite, toWorld, paint);
     } else {
-      painter.Fill(Rect::Around({}, natural), toWorld, paint);
+      painter.Fill(ShapeOf(particle), toWorld, paint);
     }
   }
 }

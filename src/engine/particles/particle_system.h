@@ -74,6 +74,8 @@ class ParticleSystem final : public Renderer {
   // From `Play` until `Stop`, or until a system that doesn't loop has lost its last particle.
   bool IsPlaying() const { return _isPlaying; }
   int ParticleCount() const { return static_cast<int>(_particles.size()); }
+  // The upright box around each living particle as it is drawn now, in the world.
+  std::vector<Rect> ParticleBoxes() const;
 
   Vec3 ShapeScale() const { return _settings.shapeScale; }
   void SetShapeScale(Vec3 scale) { _settings.shapeScale = scale; }
@@ -100,6 +102,9 @@ class ParticleSystem final : public Renderer {
   void Advance(double seconds);
   void Emit(double birth, int count);
   Vec2 PositionOf(const Particle& particle) const;
+  // From its sprite's units, or a square one unit across, to the world.
+  Affine PlacementOf(const Particle& particle) const;
+  static Rect ShapeOf(const Particle& particle);
 
   ParticleSettings _settings;
   std::vector<Particle> _particles;

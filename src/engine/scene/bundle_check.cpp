@@ -39,21 +39,32 @@ std::vector<std::string> WholeTemplates(const Bundle& bundle) {
 }
 
 template <class Asset>
-void LoadAll(Bundle& bundle, std::string_view ending, const LoadAttempt& attempt) {
-  for (const std::string& name : AssetNames(bundle, ending)) attempt([&] { bundle.Load<Asset>(name); });
+void LoadAll(Bundle& bundle, std::string_view ending, const LoadAttempt& attempt, LoadedParts& parts) {
+  for (const std::string& name : AssetNames(bundle, ending))
+    attempt([&] { parts.push_back(bundle.Load<Asset>(name)); });
 }
 
 }  // namespace
 
 void LoadEveryAsset(Bundle& bundle, const LoadAttempt& attempt) {
+  const LoadedParts parts = LoadEveryPicture(bundle, attempt);
+  BuildEveryTemplate(bundle, attempt);
+}
+
+LoadedParts LoadEveryPicture(Bundle& bundle, const LoadAttempt& attempt) {
+  LoadedParts parts;
   // Pictures go by their entries' full names.
   for (const std::string_view ending : {".png", ".jpg"}) {
     for (const std::string& name : AssetNames(bundle, ending))
-      attempt([&] { bundle.Load<Texture>(name + std::string(ending)); });
+      attempt([&] { parts.push_back(bundle.Load<Texture>(name + std::string(ending))); });
   }
-  LoadAll<Sprite>(bundle, ".sprite.json", attempt);
-  LoadAll<SpriteAtlas>(bundle, ".atlas.json", attempt);
-  LoadAll<SkeletonData>(bundle, ".skeleton.json", attempt);
+  LoadAll<Sprite>(bundle, ".sprite.json", attempt, parts);
+  LoadAll<SpriteAtlas>(bundle, ".atlas.json", attempt, parts);
+  LoadAll<SkeletonData>(bundle, ".skeleton.json", attempt, parts);
+  return parts;
+}
+
+void BuildEveryTemplate(Bundle& bundle, const LoadAttempt& attempt) {
   std::vector<std::string> templates;
   attempt([&] { templates = WholeTemplates(bundle); });
   for (const std::string& name : templates) attempt([&] { bundle.Load<Template>(name)->Prototype(); });

@@ -16,6 +16,9 @@ class FitToText final : public Component {
  public:
   // Also runs late in every frame.
   void Fit();
+  float MaxSize() const { return _maxSize; }
+  // For a neighbour that decides how far it may grow.
+  void SetMaxSize(float size) { _maxSize = size; }
 
   void DeclareFields(Fields& fields) override;
 

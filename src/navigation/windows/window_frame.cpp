@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/scene_fields.h"
+#include "engine/ui/fit_to_text.h"
 
 namespace ribbon {
 namespace {
@@ -49,6 +50,7 @@ void WindowFrame::LateUpdate() {
     JoinHolder();
   }
   SetCovered(IsCovered());
+  FitTitle();
 }
 
 void WindowFrame::JoinHolder() {
@@ -89,6 +91,21 @@ void WindowFrame::SetCovered(bool isCovered) {
     part->SetActive(false);
     _hidden.push_back(part);
   }
+}
+
+void WindowFrame::FitTitle() {
+  const Ref<FitToText> fit = title ? title->GetComponent<FitToText>() : nullptr;
+  if (!fit || !title->IsActiveSelf()) return;
+  if (_titleMaxSize < 0) _titleMaxSize = fit->MaxSize();
+  float limit = _titleMaxSize;
+  if (close && close->IsActiveSelf()) {
+    const float reach = close->WorldRect().Center().x - title->WorldRect().Center().x;
+    const float ribbon = 2 * reach / title->WorldScale().x;
+    limit = limit > 0 ? std::min(limit, ribbon) : ribbon;
+  }
+  if (limit == fit->MaxSize()) return;
+  fit->SetMaxSize(limit);
+  fit->Fit();
 }
 
 }  // namespace ribbon

@@ -72,6 +72,22 @@ TEST_F(Texts, JapaneseHeadersAreAsHeavyAsTheOthers) {
   EXPECT_GT(ink("fonts/japanese_header", U"ようこそ") / ink("fonts/japanese", U"ようこそ"), latin);
 }
 
+// Its own Latin letters are plain and of one width, as on a typewriter.
+TEST_F(Texts, JapaneseSetsLatinInTheGamesLatinFonts) {
+  for (const auto& [japanese, latin] :
+       {std::pair{"fonts/japanese", "fonts/text"}, std::pair{"fonts/japanese_header", "fonts/header"}}) {
+    SCOPED_TRACE(japanese);
+    const FontChain chain(Resources().Load<Font>(japanese));
+    for (const char32_t letter : U"Eng9?é")
+      if (letter) EXPECT_EQ(chain.For(letter), Resources().Load<Font>(latin).get());
+    for (const char32_t letter : U"ようこそ設定！") {
+      if (letter) EXPECT_EQ(chain.For(letter), Resources().Load<Font>(japanese).get());
+    }
+  }
+  EXPECT_EQ(FontChain(Resources().Load<Font>("fonts/text")).For(U'E'),
+            Resources().Load<Font>("fonts/text").get());
+}
+
 TEST_F(Texts, ShrinkRatherThanCutAWordOrOverflow) {
   const Text& word = Label({100, 100}, R"("text": "Einstellungen")");
   EXPECT_THAT(word.ShownLines(), ElementsAre("Einstellungen"));

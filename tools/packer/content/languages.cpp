@@ -32,8 +32,11 @@ void AddFonts(Entries& resources) {
   resources["fonts/header.ttf"] = ReadFile(fonts / "comfortaa/Comfortaa-Bold.ttf");
   resources["fonts/text.ttf"] = ReadFile(fonts / "comfortaa/Comfortaa-Regular.ttf");
   resources["fonts/japanese.ttf"] = ReadFile(fonts / "motoya-l-maruberi/MTLmr3m.ttf");
-  // The Japanese font has one thin weight; headers thicken it, as the others' headers are bold.
-  resources["fonts/japanese_header.font.json"] = R"({"face": "fonts/japanese", "bold": true})";
+  // The Japanese font has one thin weight; headers thicken it, as the others' headers are bold. Its Latin
+  // letters are plain and of one width: Japanese screens set Latin in the game's own font, as the others do.
+  resources["fonts/japanese.font.json"] = R"({"latin": "fonts/text"})";
+  resources["fonts/japanese_header.font.json"] =
+      R"({"face": "fonts/japanese", "bold": true, "latin": "fonts/header"})";
 }
 
 void CheckTexts(Problems& problems, const Entries& resources, const Path& file, const std::string& what,

@@ -23,7 +23,8 @@ inline constexpr std::array<Language, 6> kLanguages = {{
     {"ja", "Japanese", 22, {"japanese", "japanese"}},
 }};
 
-// Adds "fonts/<name>.ttf", copied from the system's packages, and the heavier Japanese header.
+// Adds "fonts/<name>.ttf", copied from the system's packages, and the Japanese fonts' records: the heavier
+// header and the Latin font of each.
 void AddFonts(Entries& resources);
 
 // Adds "translations/<code>.txt" and returns the keys. The fonts must have been added.

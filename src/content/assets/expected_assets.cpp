@@ -1,0 +1,51 @@
+#include "content/assets/expected_assets.h"
+
+#include "content/assets/asset_loader.h"
+#include "dressup/doll_dress_up.h"
+#include "engine/assets/bundle.h"
+#include "engine/draw/sprite.h"
+#include "engine/particles/particle_system.h"
+#include "mainmenu/dolls/doll_in_main_menu.h"
+#include "skincare/doll_skinning_care.h"
+
+namespace ribbon::ExpectedAssets {
+namespace {
+
+template <class T>
+BundleCheck Holding(std::string name, std::string_view kind) {
+  return [name = std::move(name), kind](Bundle& bundle) {
+    if (!bundle.Load<T>(name))
+      throw FormatError(bundle.Name() + " holds no " + std::string(kind) + " " + name);
+  };
+}
+
+// Play instantiates it as its root's T.
+template <class T>
+BundleCheck TemplateOf(std::string name) {
+  return [name = std::move(name)](Bundle& bundle) {
+    Holding<Template>(name, "template")(bundle);
+    if (!Prefab<T>(bundle.Load<Template>(name)).HasComponent())
+      throw FormatError(bundle.PlaceOf(name) + " lacks the component that play asks for");
+  };
+}
+
+}  // namespace
+
+BundleCheck DollPart(const std::string& part, std::string name) {
+  if (part == AssetLoader::DollMainMenuKey) return TemplateOf<DollInMainMenu>(std::move(name));
+  if (part == AssetLoader::SkinningCareFolderInStreamingAsset)
+    return TemplateOf<DollSkinningCare>(std::move(name));
+  if (part == "dressup") return TemplateOf<DollDressUp>(std::move(name));
+  return Holding<Template>(std::move(name), "template");
+}
+
+BundleCheck Background(std::string name) { return Holding<Sprite>(std::move(name), "sprite"); }
+
+BundleCheck Particle(std::string name) { return TemplateOf<ParticleSystem>(std::move(name)); }
+
+BundleCheck Category(std::string name) { return Holding<SpriteAtlas>(std::move(name), "sprite atlas"); }
+
+// The pets controller takes its template, and more besides, which it reports when it is missing.
+BundleCheck Pet(std::string name) { return Holding<Template>(std::move(name), "template"); }
+
+}  // namespace ribbon::ExpectedAssets
