@@ -1,6 +1,7 @@
 #include "contest/contest_loader.h"
 
 #include "content/web/web_asset_loader.h"
+#include "contest/contest_picture_files.h"
 #include "core/bus/raise_if_heard.h"
 #include "core/events/contest_events.h"
 #include "core/platform/server_path_storage.h"
@@ -9,9 +10,27 @@
 #include "core/utility/encoding_service.h"
 #include "device/device.h"
 #include "device/preferences.h"
+#include "engine/tasks/clock.h"
 #include "engine/tasks/waits.h"
 
 namespace ribbon {
+namespace {
+
+// The scene's controller subscribes as the scene is made, long before the first answer can come.
+constexpr double kSecondsForAController = 5;
+
+// False when there is no controller to take it.
+template <std::invocable<IContestController&> Operation>
+bool IsTakenNow(const Operation& operation) {
+  bool isTaken = false;
+  RaiseIfHeard<IContestController>([&](IContestController& controller) {
+    isTaken = true;
+    operation(controller);
+  });
+  return isTaken;
+}
+
+}  // namespace
 
 std::string ContestLoader::CreateMD5(std::string_view input) { return EncodingService::GetMD5Hash(input); }
 
@@ -32,15 +51,20 @@ Task<> ContestLoader::RequestServerTime() {
   const WebResponse answer = co_await Post(ServerPathStorage::RequestTypeGetServerTime, /*timeout=*/15);
   if (answer.Failed()) co_return OnRequestServerTimeError(answer);
   OnGoodAnswer();
-  // Ends only once a controller has taken the answer, however late it comes: start-up then decides by the
-  // status that it holds.
-  for (bool isHandedOver = false; !isHandedOver;) {
-    RaiseIfHeard<IContestController>([&](IContestController& controller) {
-      isHandedOver = true;
-      bool isLoadSuccess = false;
-      controller.OnRequestServerTimeAnswer(answer.body, isLoadSuccess);
-    });
-    if (!isHandedOver) co_await NextFrame();
+  const auto handOver = [text = answer.body](IContestController& controller) {
+    bool isLoadSuccess = false;
+    controller.OnRequestServerTimeAnswer(text, isLoadSuccess);
+  };
+  // Start-up decides by the status that the controller holds once this ends, so it waits a while for one that
+  // subscribes late. Past that, start-up goes on without the contest, and a controller that comes later still
+  // takes the answer.
+  const double deadline = Clock::Now() + kSecondsForAController;
+  while (!IsTakenNow(handOver)) {
+    if (Clock::Now() >= deadline) {
+      LogWarning("No contest controller took the contest's status: start-up goes on without the contest");
+      co_return EventBus::RaiseEventAfterObjectInitialize<IContestController>(handOver);
+    }
+    co_await NextFrame();
   }
 }
 
@@ -103,6 +127,7 @@ Task<std::shared_ptr<Texture>> ContestLoader::LoadImage(std::string url) {
     picture.error = Describe(refusal);
   }
   if (!picture.texture) Log(url + " load fail" + (picture.error.empty() ? "" : ": " + picture.error));
+  if (picture.wasSavedToCache) ContestPictureFiles::Trim(LocalPathStorage::GetOtherContestPicturesFolder());
   co_return picture.texture;
 }
 

@@ -5,7 +5,8 @@
 namespace ribbon {
 
 // The contest server's client. Answers go to the contest controller, as soon as there is one; a request's
-// task ends whatever its outcome, the status request's once the controller has taken its answer.
+// task ends whatever its outcome, the status request's once the controller has taken its answer or a few
+// seconds have passed without one.
 class ContestLoader : public virtual Object {
  public:
   // The first action is raised when one of the first two requests fails, the second at the next good answer.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -19,6 +20,18 @@ std::string TakeFolder(char* path, std::string_view kind) {
   const std::unique_ptr<char, void (*)(void*)> owned(path, SDL_free);
   if (!path) throw engine::IoError(fmt::format("cannot find the {} folder: {}", kind, SDL_GetError()));
   return std::filesystem::path(path).parent_path();  // drops the closing '/'
+}
+
+// The user's, which SDL finds under XDG_DATA_HOME as it stands. The desktop's rules say to ignore a value
+// that is not absolute: the game would keep its files wherever it was started from, and ask her age again.
+std::string UserDataFolder() {
+  constexpr char kDataHome[] = "XDG_DATA_HOME";
+  if (const char* dataHome = SDL_getenv(kDataHome); dataHome && dataHome[0] != '/') {
+    engine::LogWarning(
+        fmt::format("{} is ignored, since \"{}\" is not an absolute path", kDataHome, dataHome));
+    unsetenv(kDataHome);
+  }
+  return TakeFolder(SDL_GetPrefPath("", "RibbonRoom"), "data");
 }
 
 // The desktop names it in a line such as: XDG_PICTURES_DIR="$HOME/Bilder"
@@ -57,8 +70,7 @@ std::string ProgramFolder() { return TakeFolder(SDL_GetBasePath(), "program's");
 
 Options DesktopOptions(const std::string& dataFolder) {
   Options options;
-  options.dataFolder = dataFolder.empty() ? TakeFolder(SDL_GetPrefPath("", "RibbonRoom"), "data")
-                                          : std::filesystem::absolute(dataFolder).string();
+  options.dataFolder = dataFolder.empty() ? UserDataFolder() : std::filesystem::absolute(dataFolder).string();
   engine::CreateFolder(options.dataFolder);
   options.contentFolder = engine::JoinPath(ProgramFolder(), "content/shipped");
   options.galleryFolder =

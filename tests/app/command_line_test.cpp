@@ -23,7 +23,8 @@ using Words = std::vector<std::string>;
 
 class Program : public Test {
  protected:
-  // Its home, temporary and working folder is `home`, and it has no display but the given driver's.
+  // Its home, temporary and working folder is `home`, and it has no display but the given driver's. Its data
+  // folder is `folder`'s "data" unless `hasDataFolder` is false.
   Process Start(const Words& arguments, const std::string& videoDriver,
                 int outputDescriptor = STDERR_FILENO) {
     Words command = {"env",
@@ -36,8 +37,9 @@ class Program : public Test {
     // The graphics driver's own cache is not the game's doing.
     command.push_back("MESA_SHADER_CACHE_DISABLE=true");
     if (!videoDriver.empty()) command.push_back("SDL_VIDEODRIVER=" + videoDriver);
-    command.insert(command.end(),
-                   {device::ProgramFolder() + "/ribbonroom", "--data-dir", folder.PathOf("data")});
+    command.insert(command.end(), environment.begin(), environment.end());
+    command.push_back(device::ProgramFolder() + "/ribbonroom");
+    if (hasDataFolder) command.insert(command.end(), {"--data-dir", folder.PathOf("data")});
     command.insert(command.end(), arguments.begin(), arguments.end());
     return Process(command, folder.PathOf("output"), outputDescriptor);
   }
@@ -58,6 +60,9 @@ class Program : public Test {
 
   support::TempFolder folder;
   support::TempFolder home;
+  // Such as "NAME=value".
+  Words environment;
+  bool hasDataFolder = true;
 };
 
 TEST_F(Program, WhatKeepsItFromStartingIsSaidInOneLine) {
@@ -101,6 +106,23 @@ TEST_F(Program, WithADataFolderItWritesNowhereElse) {
   EXPECT_EQ(game.Stop(), 0) << Output();
   EXPECT_TRUE(FileExists(folder.PathOf("data/preferences.json")));
   EXPECT_THAT(LeftAtHome(), IsEmpty());
+}
+
+TEST_F(Program, ADataHomeThatIsNotAnAbsolutePathIsIgnored) {
+  const support::TestServer server;
+  environment = {"XDG_DATA_HOME=share"};
+  hasDataFolder = false;
+  Process game =
+      Start({"--size", "180x320", "--config", SettingsFile("server.json", server.SettingsOverrides())},
+            "offscreen");
+  const std::string usersData = home.PathOf(".local/share/RibbonRoom");
+  ASSERT_TRUE(support::Eventually([&] {
+    return FileExists(usersData + "/cashedItems.json") ||
+           FileExists(home.PathOf("share/RibbonRoom/cashedItems.json"));
+  })) << Output();
+  EXPECT_EQ(game.Stop(), 0) << Output();
+  EXPECT_TRUE(FileExists(usersData + "/preferences.json"));
+  EXPECT_FALSE(std::filesystem::exists(home.PathOf("share"))) << "beneath the working folder";
 }
 
 }  // namespace

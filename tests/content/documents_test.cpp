@@ -214,6 +214,22 @@ TEST_F(Documents, TheFirstStatusWaitsForAControllerThatComesLate) {
   }
 }
 
+TEST_F(Documents, StartUpGoesOnWithoutTheContestWhenNoControllerTakesTheStatus) {
+  enableContest = true;
+  isContestLate = true;
+  PublishDocuments();
+  server.Publish("/contest/", "1");
+  Launch();
+  ASSERT_TRUE(StepUntil([] { return DownloadManager::IsInitialDownload(); }, 10));
+  EXPECT_EQ(TimesLogged("-1"), 1);
+  EXPECT_THAT(server.Requests("/contest/"), SizeIs(1));
+
+  // One that comes later still takes it.
+  contest->Subscribe();
+  StepSeconds(1);
+  EXPECT_EQ(contest->ContestStatus(), 1);
+}
+
 TEST_F(Documents, AFailedContestRequestDoesNotLeaveTheWindowOpen) {
   enableContest = true;
   server.SetFault("/contest/", Fault::Fail);

@@ -1,3 +1,5 @@
+#include "content/web/kept_bundles.h"
+#include "core/records/bundle_info.h"
 #include "core/saved/game_data_manager.h"
 #include "dressing.h"
 #include "dressup/pets/pets_controller.h"
@@ -120,6 +122,43 @@ TEST_F(Pets, OneWhoCannotComeLeavesHerThumbnailUnchosen) {
   TapThumbnail(*this, 1);
   WaitUntil("the next pet", [] { return !!CurrentPet(); });
   EXPECT_THAT(Selected(), ElementsAre(1));
+}
+
+TEST_F(Pets, AKeptPetWhoCannotComeIsDroppedAndDownloadedAgainAtTheNextStart) {
+  options.beforeScene = [] { GameDataManager::AddUnlockContestItem(4); };
+  const auto kept = [] {
+    for (const BundleInfo& entry : GameDataManager::GetCashedItems()) {
+      if (entry.name == "pet_004") return KeptBundles::PathOf(entry.url);
+    }
+    return std::string();
+  };
+  QuickStart(*this);
+  WaitUntil("her download", [&] { return !kept().empty(); });
+  // Her template is still there, as a start checks, but it makes no pet.
+  const std::string path = kept();
+  std::vector<std::pair<std::string, std::string>> entries;
+  const auto fox = OpenBundleFile(path);
+  for (const std::string& entry : fox->Source().Entries())
+    entries.emplace_back(entry, entry == "pet_004.template.json" ? "{}" : fox->Source().Read(entry));
+  WriteFile(path, Zip(entries));
+
+  const std::size_t fetched = Server().Requests("/bundles/pets/pet_004").size();
+  QuickStart(*this);
+  WaitUntil("her thumbnail", [&] { return Controller().GetItemsPreview().size() > 3; });
+  Open();
+  TapThumbnail(*this, 4);
+  Wait(0.3);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("pet 4 could not come")));
+  EXPECT_EQ(kept(), "");
+  EXPECT_FALSE(FileExists(path));
+  EXPECT_EQ(Server().Requests("/bundles/pets/pet_004").size(), fetched) << "not in this run";
+
+  QuickStart(*this);
+  WaitUntil("her download", [&] { return !kept().empty(); });
+  Open();
+  TapThumbnail(*this, 4);
+  WaitUntil("the pet", [] { return !!CurrentPet(); });
+  EXPECT_EQ(CurrentPet()->Id, 4);
 }
 
 TEST_F(Pets, ABundleIsFoundByItsNameInTheCatalogue) {

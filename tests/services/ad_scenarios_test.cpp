@@ -1,4 +1,5 @@
 #include "ads_test.h"
+#include "core/events/navigation_events.h"
 #include "device/attribution_stand_in.h"
 #include "engine/base/enum_names.h"
 #include "engine/draw/image.h"
@@ -6,6 +7,7 @@
 #include "services/ads/ads_controller.h"
 #include "services/crosspromo/cross_promo_downloader.h"
 #include "services/crosspromo/full_screen_ad.h"
+#include "support/contest_moves.h"
 #include "support/front_server.h"
 #include "support/mainmenu_moves.h"
 #include "support/playing.h"
@@ -64,6 +66,23 @@ TEST_F(Ads, EachNetworksAdStandsOnTheWayHome) {
   EXPECT_EQ(attribution.customerUserId, attribution.DeviceId());
   EXPECT_THAT(attribution.developerKey, SizeIs(22));
   EXPECT_THAT(logLines, Each(Not(AnyOf(HasSubstr(attribution.developerKey), HasSubstr("test-vungle")))));
+}
+
+TEST_F(Ads, ADollSentAsTheAdStandsOnTheWayHomeHasHerContestWindowAtHome) {
+  ServeAdsOnlyFrom(*this, AdProvider::GoogleAdMob);
+  QuickStart(*this);
+  PoseForPhoto(*this);
+  Tap("SendDollButton");
+  WaitFor("choose_doll/Send");
+  // Her upload is answered while the ad that the way home began with is up.
+  TapAt(PlaceOf(Find("choose_doll/Send")), 0);
+  Step();
+  EventBus::Query(&ISceneController::EnableStartScreen).Forget();
+  WaitUntil("the ad", [&] { return IsAdShown(*this); });
+  Wait(1);
+  CloseAd(*this);
+  WaitForHome(*this);
+  WaitFor("contest/SentPanel");
 }
 
 TEST_F(Ads, AGateOpensWhateverTheResult) {

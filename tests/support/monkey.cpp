@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <thread>
 
 #include "engine/net/http.h"
 #include "mainmenu/startup/g_manager.h"
@@ -21,9 +22,11 @@ namespace {
 // Long enough for any answer that comes at all, so that a seed plays the same way each time.
 constexpr int kAnswerMillis = 10'000;
 
-bool IsExplained(const std::string& error, const Player& player) {
-  // The list of dolls to vote on has not come.
-  if (error == "ArgumentError: ") return player.IsShown("VotePanel");
+// Asked as the error is logged: a window that the same frame closes afterwards must not count.
+bool IsExplained(std::string_view error, const Player& player, std::thread::id gameThread) {
+  // The list of dolls to vote on has not come. Only the game's thread may look at the scene.
+  if (error == "ArgumentError: ")
+    return std::this_thread::get_id() == gameThread && player.IsShown("VotePanel");
   constexpr std::string_view kSigns[] = {"FormatError", "load cross promo config", "no local file for",
                                          "Ex in Put Request", "Ex in Post Request",
                                          // The consent service refuses the second tap of a double tap.
@@ -94,9 +97,12 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
       if (options.isVerbose) fmt::print("    {}\n", line);
     }
     for (const std::string& error : player.TakeErrors()) {
-      if (IsExplained(error, player) || !seen.insert(error).second) continue;
+      if (!seen.insert(error).second) continue;
       report.failures.push_back(fmt::format("action {}: {}", action, error));
     }
+  };
+  player.isExplained = [&player, gameThread = std::this_thread::get_id()](std::string_view error) {
+    return IsExplained(error, player, gameThread);
   };
 
   ChooseDevice(player, monkey);
@@ -124,6 +130,8 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
     report.failures.push_back("dead end: " + Describe(error));
     if (!options.pictureFile.empty()) RunLogged([&] { player.SaveScreenshot(options.pictureFile); });
   }
+  // What the end of the game logs counts whatever it is.
+  player.isExplained = nullptr;
   player.Quit();
   for (const std::string& error : player.TakeErrors()) report.failures.push_back("on quitting: " + error);
   report.aims = monkey.Aims();

@@ -70,7 +70,8 @@ Player::Player()
       _serverSettings(_server->SettingsOverrides()) {
   _previousSink = SetLogSink([this](LogLevel level, std::string_view text) {
     logLines.emplace_back(text);
-    if (level == LogLevel::Error && !IsExpectedError(text)) _errors.emplace_back(text);
+    if (level != LogLevel::Error || IsExpectedError(text) || (isExplained && isExplained(text))) return;
+    _errors.emplace_back(text);
   });
 }
 

@@ -104,6 +104,9 @@ class Player {
 
   void SaveScreenshot(const std::string& pngPath) const;
 
+  // Asked as each error line is logged, while the game is in the state that logged it; true leaves the line
+  // out of `TakeErrors`. It may be asked on a thread other than the game's.
+  std::function<bool(std::string_view error)> isExplained;
   // All over every launch so far.
   std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
   std::vector<std::string> logLines;

@@ -11,14 +11,22 @@ namespace ribbon {
 
 AssetLoader::AssetLoader()
     : _localLoader(std::make_unique<LocalAssetLoader>()),
-      _serverLoader(std::make_unique<AssetLoaderFromServer>([this](const std::string& url) {
-        if (_cashedItems) _cashedItems->Forget(url);
-      })) {}
+      _serverLoader(
+          std::make_unique<AssetLoaderFromServer>([this](const std::string& url) { ForgetFailingAt(url); })) {
+}
 
 AssetLoader::~AssetLoader() = default;
 
 std::string AssetLoader::IsAlreadyCashed(const std::string& name) const {
   return _cashedItems ? _cashedItems->UrlOf(name) : std::string();
+}
+
+void AssetLoader::ForgetFailingInPlay(std::string bundleName) {
+  if (const std::string url = IsAlreadyCashed(bundleName); !url.empty()) ForgetFailingAt(url);
+}
+
+void AssetLoader::ForgetFailingAt(const std::string& url) const {
+  if (_cashedItems) _cashedItems->Forget(url);
 }
 
 template <class T, class... Parent>

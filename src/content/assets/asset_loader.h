@@ -32,6 +32,9 @@ struct IAssetLoader : virtual IDataSettable<SharedRegistry> {
   // Never shipped: throws for a category that has not been downloaded.
   virtual Task<std::shared_ptr<SpriteAtlas>> GetAdditionalCategories(std::string name) = 0;
   virtual Task<std::shared_ptr<Bundle>> GetPetsAssetBundle(std::string name) = 0;
+  // A bundle handed out whole, such as a pet's, whose user finds that it fails in play. When it was
+  // downloaded, the registry drops it as it drops a doll's, and the next start downloads it again.
+  virtual void ForgetFailingInPlay(std::string bundleName) = 0;
 };
 
 // Prefers what the registry lists, and falls back to shipped content of the same name.
@@ -59,8 +62,10 @@ class AssetLoader : public IAssetLoader {
   Task<Ref<DollDressUp>> InstantiateDressUpDoll(std::string dollName, Ref<Node> parent) override;
   Task<std::shared_ptr<SpriteAtlas>> GetAdditionalCategories(std::string name) override;
   Task<std::shared_ptr<Bundle>> GetPetsAssetBundle(std::string name) override;
+  void ForgetFailingInPlay(std::string bundleName) override;
 
  private:
+  void ForgetFailingAt(const std::string& url) const;
   // The registry knows the bundle as the two names joined. A doll's loaders also take her parent.
   template <class T, class... Parent>
   Task<T> GetAsset(std::string objectName, std::string additionalForCashedCheck,

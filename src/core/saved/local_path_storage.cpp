@@ -79,7 +79,7 @@ std::string OtherContestPicture(const std::string& url) {
   const std::optional<Url> address = Url::Parse(url);
   if (!address || !address->IsWeb()) Refuse(url, "is not an http or https address");
   const std::string name = EncodingService::GetMD5Hash(address->absolute) + ExtensionOf(address->path);
-  return JoinPath(device::DataFolder(), JoinPath(kOtherContestPictures, name));
+  return JoinPath(LocalPathStorage::GetOtherContestPicturesFolder(), name);
 }
 
 std::string Inside(const std::string& folder, const std::string& name) {
@@ -103,6 +103,10 @@ std::string LocalPathStorage::GetAssetBundleCashLocationFromUrl(const std::strin
 std::string LocalPathStorage::GetContestImageCashLocationFromUrl(const std::string& url) {
   const std::string& base = ServerPathStorage::Instance()->ContestPicturesUrl;
   return url.starts_with(base) ? BelowBase(url, base) : OtherContestPicture(url);
+}
+
+std::string LocalPathStorage::GetOtherContestPicturesFolder() {
+  return JoinPath(device::DataFolder(), kOtherContestPictures);
 }
 
 std::string LocalPathStorage::GetCacheLocationFromUrl(const std::string& url) {

@@ -21,6 +21,8 @@ class LocalPathStorage {
   // What follows the contest pictures' base address, under the data folder. A server may keep its pictures
   // anywhere else on the web: those get a name of their own in a folder for them.
   static std::string GetContestImageCashLocationFromUrl(const std::string& url);
+  // The folder of those pictures on other hosts.
+  static std::string GetOtherContestPicturesFolder();
   // The address's path, without host and query, under the data folder.
   static std::string GetCacheLocationFromUrl(const std::string& url);
 

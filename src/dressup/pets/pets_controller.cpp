@@ -27,6 +27,18 @@ std::shared_ptr<T> Take(Bundle& bundle, const std::string& name) {
   return asset;
 }
 
+// Takes or makes what she needs of her bundle. Should that fail, a downloaded bundle is dropped, as a doll's
+// is, and fetched again at the next start.
+template <std::invocable Use>
+std::invoke_result_t<Use> FromBundleOf(const std::string& petName, Use use) {
+  try {
+    return use();
+  } catch (const Error&) {
+    DownloadManager::AssetLoader()->ForgetFailingInPlay(petName);
+    throw;
+  }
+}
+
 }  // namespace
 
 int PetIdOf(std::string_view petName) {
@@ -129,17 +141,22 @@ Task<> PetsController::LoadLocalPets() {
 Task<std::pair<std::shared_ptr<Sprite>, std::shared_ptr<PetsColors>>> PetsController::GetPetsPictureAndColors(
     std::string petName) {
   const auto bundle = co_await OpenPet(petName);
-  co_return {Take<Sprite>(*bundle, petName + "_preview"), Take<PetsColors>(*bundle, "PetColor")};
+  co_return FromBundleOf(petName, [&] {
+    return std::pair(Take<Sprite>(*bundle, petName + "_preview"), Take<PetsColors>(*bundle, "PetColor"));
+  });
 }
 
 Task<Prefab<Pet>> PetsController::GetPet(int id) {
   const std::string name = EntryOf(id).PetName;
-  co_return Prefab<Pet>(Take<Template>(*co_await OpenPet(name), name));
+  const auto bundle = co_await OpenPet(name);
+  co_return FromBundleOf(name, [&] { return Prefab<Pet>(Take<Template>(*bundle, name)); });
 }
 
 Task<> PetsController::AddPet(int id) {
   try {
-    _currentCreatedPet = EntityCreator::CreateEntity(co_await GetPet(id), parentForPets);
+    const Prefab<Pet> pet = co_await GetPet(id);
+    _currentCreatedPet =
+        FromBundleOf(EntryOf(id).PetName, [&] { return EntityCreator::CreateEntity(pet, parentForPets); });
     _currentCreatedPet->Id = id;
   } catch (const TaskCancelled&) {
     throw;
@@ -155,7 +172,8 @@ Task<Prefab<PetInUI>> PetsController::LoadUiPet(std::string PetsController::* na
   co_await Until(
       [this, name] { return std::ranges::count(petSettings, this->*name, &PetSettings::PetName) > 0; });
   const std::string petName = this->*name;
-  co_return Prefab<PetInUI>(Take<Template>(*co_await OpenPet(petName), petName + "_ui"));
+  const auto bundle = co_await OpenPet(petName);
+  co_return FromBundleOf(petName, [&] { return Prefab<PetInUI>(Take<Template>(*bundle, petName + "_ui")); });
 }
 
 const PetSettings& PetsController::EntryOf(int id) const {

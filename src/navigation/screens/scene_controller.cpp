@@ -40,9 +40,10 @@ Task<> SceneController::ReportToPopUps(SceneNames sceneName) {
   EventBus::Send(&IPopUpManager::OnMoveNewScene, sceneName);
 }
 
+// A second caller waits for the same arrival: one that then opens a window, as the sent doll's contest, would
+// otherwise open it on the screen that is being left.
 Task<> SceneController::EnableStartScreen() {
-  if (_wayHome.IsRunning()) return {};
-  _wayHome = GoHome();
+  if (!_wayHome.IsRunning()) _wayHome = GoHome();
   return _wayHome;
 }
 
