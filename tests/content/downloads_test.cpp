@@ -345,6 +345,12 @@ TEST_F(Downloads, ADownloadThatWouldFailInPlayIsFetchedOnceAndArrivesOnceTheServ
   items.additionalTextures.bundlesInfo.back().version = "2";
   ListDoll("hana").dressUpBackgroundName = "garden";
   Play();
+  // A busy machine may still be fetching them.
+  ASSERT_TRUE(StepUntil([&] {
+    return std::ranges::all_of(dressUps, [&](const auto& doll) {
+      return std::ranges::count(Registered(), doll.first + "dressup 2") == 1;
+    });
+  }));
   for (const auto& [doll, bundle] : dressUps) EXPECT_EQ(Open(doll), doll + " 2");
   EXPECT_THAT(Await(DownloadManager::AssetLoader()->LoadBackgroundDoll("garden")), NotNull());
   EXPECT_THAT(menu->events, Contains("swap hana"));
