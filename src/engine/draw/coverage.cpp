@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -23,22 +25,38 @@ Coverage::Coverage(Vec2i pictureSize)
       _cells(_cellCount.x * _cellCount.y),
       _serial(NewSerial()) {}
 
+// Down each column of a row of cells first, two pixels to a word, which the compiler does many words at a
+// time: what every pixel's alpha has in common, and what any one's has.
 void Coverage::Add(Vec2i corner, const Pixmap& pixels) {
+  static_assert(std::endian::native == std::endian::little, "the alpha is taken from the top of each half");
   _serial = NewSerial();
-  std::vector<std::uint8_t> columns;
+  const int width = pixels.size.x, pairs = width / 2;
+  std::vector<std::uint64_t> all(pairs), any(pairs);
   for (int y = 0; y < pixels.size.y;) {
-    // Down each column of a row of cells first, which the compiler can do many columns at a time.
-    const int row = (corner.y + y) / kCellSide, width = pixels.size.x;
-    columns.assign(width, 0);
-    std::uint8_t* kinds = columns.data();
+    const int row = (corner.y + y) / kCellSide;
+    std::ranges::fill(all, ~std::uint64_t{0});
+    std::ranges::fill(any, 0);
+    std::uint8_t lastAll = 255, lastAny = 0;  // of an odd column at the end
     for (; y < pixels.size.y && (corner.y + y) / kCellSide == row; ++y) {
       const Pixel* line = pixels.Row(y);
-      for (int x = 0; x < width; ++x)
-        kinds[x] |= (line[x].a < 255 ? kClear : 0) | (line[x].a > 0 ? kSolid : 0);
+      for (int i = 0; i < pairs; ++i) {
+        std::uint64_t word;
+        std::memcpy(&word, line + 2 * i, sizeof word);
+        all[i] &= word;
+        any[i] |= word;
+      }
+      if (width % 2) {
+        lastAll &= line[width - 1].a;
+        lastAny |= line[width - 1].a;
+      }
     }
     for (int x = 0; x < width; ++x) {
-      _cells[row * _cellCount.x + (corner.x + x) / kCellSide] |= kinds[x];
-      _whole |= kinds[x];
+      const int shift = x % 2 ? 56 : 24;
+      const auto allAlpha = static_cast<std::uint8_t>(x < 2 * pairs ? all[x / 2] >> shift : lastAll);
+      const auto anyAlpha = static_cast<std::uint8_t>(x < 2 * pairs ? any[x / 2] >> shift : lastAny);
+      const std::uint8_t kinds = (allAlpha < 255 ? kClear : 0) | (anyAlpha > 0 ? kSolid : 0);
+      _cells[row * _cellCount.x + (corner.x + x) / kCellSide] |= kinds;
+      _whole |= kinds;
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "engine/draw/decoding.h"
 
+#include <ranges>
+
 #include "engine/base/run_state.h"
 #include "engine/draw/picture_files.h"
 
@@ -18,10 +20,14 @@ struct Workers {
 Reductions Reduce(Pixmap picture, int first, int last) {
   picture.Premultiply();
   Reductions copies(last + 1);
-  copies[0] = std::move(picture);
+  copies[0].pixels = std::move(picture);
   for (int i = 1; i <= last; ++i) {
-    copies[i] = copies[i - 1].Halved();
-    if (i <= first) copies[i - 1] = Pixmap();
+    copies[i].pixels = copies[i - 1].pixels.Halved();
+    if (i <= first) copies[i - 1].pixels = Pixmap();
+  }
+  for (Reduction& copy : copies | std::views::drop(first)) {
+    copy.coverage = Coverage(copy.pixels.size);
+    copy.coverage.Add({0, 0}, copy.pixels);
   }
   return copies;
 }

@@ -151,8 +151,10 @@ GpuTexture::GpuTexture(Vec2i size, int access) : _gpu(Gpu::Current()), _size(siz
 
 GpuTexture::GpuTexture(Vec2i size) : GpuTexture(size, SDL_TEXTUREACCESS_TARGET) {}
 
-GpuTexture::GpuTexture(const Pixmap& pixels) : GpuTexture(pixels.size, SDL_TEXTUREACCESS_STATIC) {
-  Update({0, 0}, pixels);
+GpuTexture::GpuTexture(const Pixmap& pixels, Coverage coverage)
+    : GpuTexture(pixels.size, SDL_TEXTUREACCESS_STATIC) {
+  Write({0, 0}, pixels);
+  _coverage = std::move(coverage);
 }
 
 GpuTexture::~GpuTexture() { Release(); }
@@ -169,9 +171,13 @@ void GpuTexture::Release() {
 }
 
 void GpuTexture::Update(Vec2i corner, const Pixmap& pixels) {
+  Write(corner, pixels);
+  _coverage.Add(corner, pixels);
+}
+
+void GpuTexture::Write(Vec2i corner, const Pixmap& pixels) {
   const SDL_Rect rect{corner.x, corner.y, pixels.size.x, pixels.size.y};
   SDL_UpdateTexture(_texture, &rect, pixels.Row(0), rect.w * sizeof(Pixel));
-  _coverage.Add(corner, pixels);
 }
 
 }  // namespace engine

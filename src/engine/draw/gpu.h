@@ -67,7 +67,8 @@ class Gpu {
 // those that have not been needed for longest.
 class GpuTexture {
  public:
-  explicit GpuTexture(const Pixmap& pixels);
+  // Of pixels whose coverage has been found already.
+  GpuTexture(const Pixmap& pixels, Coverage coverage);
   // One to draw into.
   explicit GpuTexture(Vec2i size);
   GpuTexture(const GpuTexture&) = delete;
@@ -88,6 +89,7 @@ class GpuTexture {
 
   GpuTexture(Vec2i size, int access);
   void Release();
+  void Write(Vec2i corner, const Pixmap& pixels);
 
   std::weak_ptr<Gpu> _gpu;
   SDL_Texture* _texture = nullptr;

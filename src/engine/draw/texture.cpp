@@ -124,7 +124,8 @@ Reductions Texture::Reduced(int level) const {
 void Texture::Upload(int level) const {
   const Reductions copies = Reduced(level);
   for (int i = level; i < std::ssize(copies); ++i) {
-    if (!_levels[i].IsUploaded()) _levels[i] = {std::make_unique<GpuTexture>(copies[i])};
+    if (!_levels[i].IsUploaded())
+      _levels[i] = {std::make_unique<GpuTexture>(copies[i].pixels, copies[i].coverage)};
   }
 }
 

@@ -10,6 +10,7 @@ namespace engine {
 
 class Bundle;
 class Decoding;
+struct Reduction;
 class GpuTexture;
 
 // A picture with straight alpha, at most `Pixmap::kMaxSide` pixels each way. Pixel (0, 0) is at the bottom
@@ -61,7 +62,7 @@ class Texture {
   struct Level;
 
   Pixmap& Kept() const;
-  std::vector<Pixmap> Reduced(int level) const;
+  std::vector<Reduction> Reduced(int level) const;
   void Upload(int level) const;
   void UploadChanges(int level) const;
 

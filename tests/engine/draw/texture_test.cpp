@@ -3,6 +3,7 @@
 
 #include "engine/base/errors.h"
 #include "engine/draw/drawing_test.h"
+#include "engine/draw/gpu.h"
 #include "engine/draw/sprite_renderer.h"
 
 namespace engine {
@@ -68,6 +69,20 @@ TEST_F(Textures, AppliedChangesShowInEveryReducedCopy) {
     node.SetLocalScale(scale);
     EXPECT_THAT(At(3 * scale, 3 * scale), IsAbout(Pixel{0, 128, 0, 255})) << scale;
     EXPECT_EQ(At(-3 * scale, 3 * scale), kRed) << scale;
+  }
+}
+
+// Found on the decoding thread: a copy that said it was solid where it is clear would hide what lies behind.
+TEST_F(Textures, CopiesDecodedAsideKnowWhereTheyAreClear) {
+  const auto halves = Texture::Blank({256, 256});
+  for (int i = 0; i < 128 * 256; ++i) halves->SetPixel(128 + i % 128, i / 128, kRed);
+  const auto texture = Texture::FromBytes(halves->EncodePng(), "halves.png");
+  ASSERT_TRUE(texture->DecodeAhead(0));
+  for (int level = 0; level <= Texture::kMaxLevel; ++level) {
+    const float half = 128.f / (1 << level);
+    const Coverage& coverage = texture->Uploaded(level)->GetCoverage();
+    EXPECT_EQ(coverage.Of({{0, 0}, {half - 2, 2 * half}}), Coverage::kClear) << level;
+    EXPECT_EQ(coverage.Of({{half + 1, 0}, {2 * half, 2 * half}}), Coverage::kSolid) << level;
   }
 }
 
