@@ -67,9 +67,16 @@ class Hook {
   std::shared_ptr<const Function> _function;
 };
 
+using FaultHook = Hook<std::function<bool(const std::string&)>>;
+
+bool IsFaulted(const FaultHook& hook, const std::string& path) {
+  const auto fault = hook.Get();
+  return fault && (*fault)(path);
+}
+
 struct TestHooks {
-  Hook<std::function<bool(const std::string&)>> writeFault;
-  Hook<std::function<bool(const std::string&)>> readFault;
+  FaultHook writeFault;
+  FaultHook readFault;
   Hook<WriteCall> writeCall;
 };
 
@@ -132,7 +139,7 @@ bool IsUnfinished(const std::filesystem::directory_entry& entry) {
 
 // Asks the tests' fault first. Throws for a folder too, which would open.
 Descriptor OpenToRead(const std::string& path, struct stat& status) {
-  if (const auto fault = Hooks().readFault.Get(); fault && (*fault)(path)) Fail("read", path, EIO);
+  if (IsFaulted(Hooks().readFault, path)) Fail("read", path, EIO);
   Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.get() < 0 || fstat(file.get(), &status) != 0) Fail("read", path);
   if (S_ISDIR(status.st_mode)) Fail("read", path, EISDIR);
@@ -141,14 +148,13 @@ Descriptor OpenToRead(const std::string& path, struct stat& status) {
 
 template <class Action>
 void WriteStep(const std::string& path, Action action) {
-  if (const auto fault = Hooks().writeFault.Get(); fault && (*fault)(path)) Fail("write", path, EIO);
+  if (IsFaulted(Hooks().writeFault, path)) Fail("write", path, EIO);
   if (!action()) Fail("write", path);
 }
 
 // The last step: once the rename is done, the file is the new one whatever follows.
 void FlushFolderOf(const std::string& path, const std::string& folder) {
-  const auto fault = Hooks().writeFault.Get();
-  const bool isFaulted = fault && (*fault)(path);
+  const bool isFaulted = IsFaulted(Hooks().writeFault, path);
   if (!isFaulted && FlushFolder(folder)) return;
   throw FolderNotFlushed(
       fmt::format("cannot flush the folder of {}: {}", path, std::strerror(isFaulted ? EIO : errno)));
