@@ -1,6 +1,12 @@
+#include <chrono>
+#include <thread>
+
 #include "core/saved/game_data_manager.h"
 #include "device/consent_stand_in.h"
 #include "device/preferences.h"
+#include "engine/draw/sprite.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/texture.h"
 #include "mainmenu/dolls/doll_in_main_menu.h"
 #include "mainmenu/menu_playing.h"
 #include "services/consent/ad_mob_ump.h"
@@ -27,6 +33,15 @@ class StartingUp : public MenuPlaying {
     WaitUntil("the end of start-up", [&] { return AllWasLoaded(); });
   }
 };
+
+TEST_F(StartingUp, TheSplashIsDecodedBeforeTheFirstFrameIsDrawn) {
+  Launch();
+  const Texture& splash =
+      *Find("CompanyLogo/Splash").GetComponent<SpriteRenderer>()->GetSprite()->GetTexture();
+  for (int wait = 0; wait < 1000 && !splash.IsDecoded(); ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(splash.IsDecoded());
+}
 
 TEST_F(StartingUp, AFirstStartAsksTheAgePlaysTheLogoAndWaitsForThePrivacyAnswer) {
   Launch();

@@ -93,14 +93,22 @@ std::shared_ptr<Texture> Camera::Render(Vec2i size) const {
   // A large picture needs large blocks, which seldom fit the gaps that smaller ones have left.
   ReturnFreedMemory();
   // Destroying the target makes the screen current again.
+  Gpu& gpu = *Gpu::Current();
   const GpuTexture target(size);
-  SDL_SetRenderTarget(Gpu::Current()->SdlRenderer(), target.SdlTexture());
+  const std::uint64_t made = gpu.TexturesMade();
+  SDL_SetRenderTarget(gpu.SdlRenderer(), target.SdlTexture());
   {
     Painter painter(WorldRect(size), whole, _clearColor);
     Draw(painter);
   }
-  Pixmap picture = Gpu::Current()->ReadPixels(whole);
+  // A picture larger than the screen draws from larger copies than the screen does, and a photo at a small
+  // screen would hold tens of megabytes of them until the screen changes. The driver keeps what the drawing
+  // still reads.
+  gpu.ReleaseMadeSince(made);
+  Pixmap picture = gpu.ReadPixels(whole);
   picture.Unpremultiply();
+  // The target and those copies leave gaps too, and so will the picture once its owner is done with it.
+  Screen::ReturnMemorySoon();
   return std::make_shared<Texture>(std::move(picture));
 }
 

@@ -60,6 +60,7 @@ std::shared_ptr<Font> Font::Load(Bundle& bundle, std::string_view name) {
     const std::shared_ptr<Font> face = bundle.Load<Font>(record.face);
     if (!face) return nullptr;
     font = std::make_shared<Font>(face->_file, bundle.PlaceOf(entry), record.bold);
+    font->_fileOwner = face;
   } else {
     if (!bundle.Source().Has(entry)) return nullptr;
     font = std::make_shared<Font>(bundle.Source().Read(entry), bundle.PlaceOf(entry), record.bold);

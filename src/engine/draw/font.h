@@ -47,6 +47,8 @@ class Font {
   const Glyph& GlyphOf(char32_t letter) const;
 
   std::shared_ptr<const std::string> _file;
+  // The weight whose file this one shares, held so that loading that weight too finds it loaded.
+  std::shared_ptr<const Font> _fileOwner;
   std::unique_ptr<Face> _face;
   std::shared_ptr<Font> _latin;
   mutable std::unordered_map<char32_t, Glyph> _glyphs;

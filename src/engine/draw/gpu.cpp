@@ -139,7 +139,15 @@ void Gpu::ReleaseUnneeded() {
   for (GpuTexture* texture : unneeded) texture->Release();
 }
 
-GpuTexture::GpuTexture(Vec2i size, int access) : _gpu(Gpu::Current()), _size(size), _coverage(size) {
+void Gpu::ReleaseMadeSince(std::uint64_t made) {
+  std::vector<GpuTexture*> since;
+  std::ranges::copy_if(_textures, std::back_inserter(since),
+                       [made](const GpuTexture* texture) { return texture->_serial >= made; });
+  for (GpuTexture* texture : since) texture->Release();
+}
+
+GpuTexture::GpuTexture(Vec2i size, int access)
+    : _gpu(Gpu::Current()), _serial(Gpu::Current()->_made++), _size(size), _coverage(size) {
   Gpu& gpu = *Gpu::Current();
   gpu.MakeRoomFor(size);
   _texture = SDL_CreateTexture(gpu.SdlRenderer(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y);

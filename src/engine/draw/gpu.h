@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
@@ -48,6 +49,11 @@ class Gpu {
   // memory.
   void ReturnMemoryWhenQuiet() { _quietFrames = 0; }
 
+  // Counts the textures made so far, so that those made for one picture off the screen can go once it is
+  // drawn.
+  std::uint64_t TexturesMade() const { return _made; }
+  void ReleaseMadeSince(std::uint64_t made);
+
  private:
   friend class GpuTexture;
 
@@ -60,6 +66,7 @@ class Gpu {
   void (*_flush)() = nullptr;
   std::set<GpuTexture*> _textures;
   std::int64_t _frame = 0;
+  std::uint64_t _made = 0;
   std::optional<int> _quietFrames;  // without a new texture, while memory is to be returned
 };
 
@@ -94,6 +101,7 @@ class GpuTexture {
   std::weak_ptr<Gpu> _gpu;
   SDL_Texture* _texture = nullptr;
   std::int64_t _lastNeeded = 0;
+  std::uint64_t _serial;
   Vec2i _size;
   Coverage _coverage;
 };

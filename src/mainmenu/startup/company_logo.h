@@ -22,6 +22,7 @@ class CompanyLogo : public EntityBehaviour {
   // Removes the logo's node once the animation has ended.
   void Destroy() { DestroyWhenPlayed().Forget(); }
 
+  void Awake() override;
   void DeclareFields(Fields& fields) override;
 
  private:

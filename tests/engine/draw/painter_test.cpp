@@ -176,5 +176,22 @@ TEST_F(Painting, APictureLeftBehindIsLetGoWhenMemoryIsReturned) {
   EXPECT_EQ(At(0, 0), kRed);
 }
 
+// A camera's picture at twice the screen's size draws from larger copies than the screen does, which hold
+// tens of megabytes of a photo's pictures and serve nothing after it.
+TEST_F(Painting, APictureLargerThanTheScreenLetsGoOfTheCopiesThatOnlyItDrewFrom) {
+  const auto filed = Filed(Picture({{kRed, kGreen}}, 200));
+  Node::Create("Sprite").AddComponent<SpriteRenderer>().SetSprite(Sprite::Create(filed, 20));
+  EXPECT_EQ(At(-5, 0), kRed);
+  ASSERT_TRUE(filed->IsUploaded(1));
+  ASSERT_FALSE(filed->IsUploaded(0));
+
+  const auto photo = camera->Render({400, 400});
+  EXPECT_EQ(photo->GetPixel(100, 200), kRed);
+  EXPECT_EQ(photo->GetPixel(300, 200), kGreen);
+  EXPECT_FALSE(filed->IsUploaded(0));
+  EXPECT_TRUE(filed->IsUploaded(1));
+  EXPECT_EQ(At(5, 0), kGreen);
+}
+
 }  // namespace
 }  // namespace engine

@@ -72,6 +72,13 @@ TEST_F(Texts, JapaneseHeadersAreAsHeavyAsTheOthers) {
   EXPECT_GT(ink("fonts/japanese_header", U"ようこそ") / ink("fonts/japanese", U"ようこそ"), latin);
 }
 
+// Its file takes megabytes, and both weights are loaded at every start.
+TEST_F(Texts, TheJapaneseHeaderFontKeepsTheFaceWhoseFileItShares) {
+  const auto header = Resources().Load<Font>("fonts/japanese_header");
+  const std::weak_ptr<Font> face = Resources().Load<Font>("fonts/japanese");
+  EXPECT_FALSE(face.expired());
+}
+
 // Its own Latin letters are plain and of one width, as on a typewriter.
 TEST_F(Texts, JapaneseSetsLatinInTheGamesLatinFonts) {
   for (const auto& [japanese, latin] :
