@@ -129,21 +129,22 @@ void Gpu::MakeRoomFor(Vec2i size) {
   }
 }
 
+// Each release takes the texture out of the set, so those to go are picked first.
+void Gpu::ReleaseIf(const std::function<bool(const GpuTexture&)>& isToGo) {
+  std::vector<GpuTexture*> going;
+  std::ranges::copy_if(_textures, std::back_inserter(going),
+                       [&](const GpuTexture* texture) { return isToGo(*texture); });
+  for (GpuTexture* texture : going) texture->Release();
+}
+
 // What the last screen left behind: its owners will upload it again when they draw it. Otherwise the memory
 // held would depend on which pictures the last few screens happened to push out.
 void Gpu::ReleaseUnneeded() {
-  std::vector<GpuTexture*> unneeded;
-  std::ranges::copy_if(_textures, std::back_inserter(unneeded), [this](const GpuTexture* texture) {
-    return texture->_lastNeeded < _frame - kQuietFrames;
-  });
-  for (GpuTexture* texture : unneeded) texture->Release();
+  ReleaseIf([this](const GpuTexture& texture) { return texture._lastNeeded < _frame - kQuietFrames; });
 }
 
 void Gpu::ReleaseMadeSince(std::uint64_t made) {
-  std::vector<GpuTexture*> since;
-  std::ranges::copy_if(_textures, std::back_inserter(since),
-                       [made](const GpuTexture* texture) { return texture->_serial >= made; });
-  for (GpuTexture* texture : since) texture->Release();
+  ReleaseIf([made](const GpuTexture& texture) { return texture._serial >= made; });
 }
 
 GpuTexture::GpuTexture(Vec2i size, int access)

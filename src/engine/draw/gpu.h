@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -59,6 +60,7 @@ class Gpu {
 
   void Close();
   void MakeRoomFor(Vec2i size);
+  void ReleaseIf(const std::function<bool(const GpuTexture&)>& isToGo);
   void ReleaseUnneeded();
 
   SDL_Window* _window;
