@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/tasks/clock.h"
 #include "support/engine_test.h"
+#include "support/front_server.h"
 #include "support/hanging_up_server.h"
 #include "support/loopback_http.h"
 #include "support/temp_folder.h"
@@ -37,22 +38,27 @@ class Http : public support::EngineTest {
  protected:
   Http() {
     _server.Get("/echo", Echo).Post("/echo", Echo).Put("/echo", Echo);
-    _server.Get("/redirect", [](const auto& request, auto& response) {
+    const auto redirect = [](const httplib::Request& request, httplib::Response& response) {
       response.set_header("X-Redirect", "yes");
-      response.set_redirect(request.has_param("to") ? request.get_param_value("to") : "/redirect");
-    });
+      response.set_redirect(request.has_param("to") ? request.get_param_value("to") : "/redirect", 307);
+    };
+    _server.Get("/redirect", redirect).Post("/redirect", redirect);
     const auto moved = [](const httplib::Request& request, httplib::Response& response) {
       response.set_redirect("/echo", std::stoi(request.get_param_value("status")));
     };
     _server.Post("/moved", moved).Put("/moved", moved);
-    _server.Get("/large", [](const auto&, auto& response) { response.body = std::string(3 << 20, 'x'); });
+    const auto large = [](const httplib::Request&, httplib::Response& response) {
+      response.body = std::string(3 << 20, 'x');
+    };
+    _server.Get("/large", large).Post("/large", large);
     _server.Get("/endless", [this](const auto&, auto& response) {
       response.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
         const std::string part(600, 'x');
         return !_isEnding && sink.write(part.data(), part.size());
       });
     });
-    _server.Get("/stall", [this](const auto&, auto&) { _isEnding.wait(false); });
+    const auto stall = [this](const httplib::Request&, httplib::Response&) { _isEnding.wait(false); };
+    _server.Get("/stall", stall).Post("/stall", stall);
     _base = _running.emplace(_server).Address();
   }
 
@@ -118,7 +124,9 @@ TEST_F(Http, TellsHttpErrorsFromNetworkErrors) {
            {.url = "ftp://127.0.0.1/file"},
            {.url = "http://127.0.0.1:1/"},
            {.url = _base + "/redirect"},
+           {.url = _base + "/redirect", .method = HttpMethod::Post},
            {.url = _base + "/large", .maxResponseBytes = 1000},
+           {.url = _base + "/redirect?to=/large", .method = HttpMethod::Post, .maxResponseBytes = 1000},
            {.url = _base + "/endless", .maxResponseBytes = 1000},
            {.url = _base + "/echo", .headers = {{"X-Sent", "a\r\nX-Other: b"}}},
        }) {
@@ -128,28 +136,40 @@ TEST_F(Http, TellsHttpErrorsFromNetworkErrors) {
 }
 
 // A server that stores a request and then fails before it answers has acted on it, and would act again on
-// each copy: a vote would count twice. Curl resends a request on a kept connection that closes unanswered.
-TEST_F(Http, APostWhoseAnswerIsLostIsSentOnce) {
+// each copy: a vote would count twice, and an analytics event too. Curl resends a request on a kept
+// connection that closes unanswered, also on the hop after a redirect.
+TEST_F(Http, ARequestThatIsNotSafeToRepeatIsSentOnceAtEveryHop) {
   const support::HangingUpServer server([](const support::HangingUpServer::Request& request) {
-    return request.method == "POST" ? std::nullopt : std::optional<std::string>("kept");
+    return request.method == "GET" ? std::optional<std::string>("kept") : std::nullopt;
   });
-  const auto posts = [&] {
-    return std::ranges::count(server.Received(), "POST", &support::HangingUpServer::Request::method);
+  const auto arrived = [&] {
+    return std::ranges::count_if(server.Received(),
+                                 [](const auto& request) { return request.method != "GET"; });
   };
-  const std::string url = server.Address() + "/contest";
-  const HttpRequest lost[] = {{.url = url, .method = HttpMethod::Post, .form = {{"candidate_id", "a"}}},
-                              {.url = url, .method = HttpMethod::Post, .body = "candidate_id=a"}};
-  for (const HttpRequest& request : lost) {
-    // Two at once leave two connections open for what comes next.
-    const HttpTransfer first = SendHttp({.url = url}), second = SendHttp({.url = url});
-    ASSERT_TRUE(StepUntil([&] { return first.IsDone() && second.IsDone(); }));
-    ASSERT_EQ(second.Response().body, "kept");
+  const std::string direct = server.Address() + "/contest";
+  std::vector<std::unique_ptr<support::FrontServer>> fronts;
+  for (const int status : {307, 301, 302, 308})
+    fronts.push_back(std::make_unique<support::FrontServer>(server.Address() + "/", status));
 
-    const std::ptrdiff_t before = posts();
-    EXPECT_TRUE(Send(request).isNetworkError);
-    EXPECT_EQ(posts() - before, 1);
+  for (const std::string& url : {direct, fronts[0]->BaseUrl() + "contest", fronts[1]->BaseUrl() + "contest",
+                                 fronts[2]->BaseUrl() + "contest", fronts[3]->BaseUrl() + "contest"}) {
+    for (const HttpRequest& lost : {
+             HttpRequest{.url = url, .method = HttpMethod::Post, .form = {{"candidate_id", "a"}}},
+             HttpRequest{.url = url, .method = HttpMethod::Post, .body = "candidate_id=a"},
+             HttpRequest{.url = url, .method = HttpMethod::Put, .body = "{}"},
+         }) {
+      SCOPED_TRACE(url + (lost.method == HttpMethod::Put ? " PUT" : " POST"));
+      // Two at once leave two connections open for what comes next.
+      const HttpTransfer first = SendHttp({.url = direct}), second = SendHttp({.url = direct});
+      ASSERT_TRUE(StepUntil([&] { return first.IsDone() && second.IsDone(); }));
+      ASSERT_EQ(second.Response().body, "kept");
+
+      const std::ptrdiff_t before = arrived();
+      EXPECT_TRUE(Send(lost).isNetworkError);
+      EXPECT_EQ(arrived() - before, 1);
+    }
   }
-  EXPECT_EQ(Send({.url = url}).body, "kept");
+  EXPECT_EQ(Send({.url = direct}).body, "kept");
 }
 
 TEST_F(Http, ReadsAFileOnlyWhenAskedToAndNeverByRedirect) {
@@ -159,8 +179,11 @@ TEST_F(Http, ReadsAFileOnlyWhenAskedToAndNeverByRedirect) {
   EXPECT_TRUE(Send({.url = FileUrl(path + "x"), .isLocalFile = true}).isNetworkError);
   EXPECT_TRUE(Send({.url = FileUrl(path)}).isNetworkError);
   WriteFile(_folder.PathOf("plain"), "secret");
-  EXPECT_THAT(Send({.url = _base + "/redirect?to=" + FileUrl(_folder.PathOf("plain"))}).error,
-              HasSubstr("\"file\""));
+  for (const HttpMethod method : {HttpMethod::Get, HttpMethod::Post}) {
+    EXPECT_THAT(
+        Send({.url = _base + "/redirect?to=" + FileUrl(_folder.PathOf("plain")), .method = method}).error,
+        HasSubstr("\"file\""));
+  }
 
   const HttpResponse followed = Send({.url = _base + "/redirect?to=/echo"});
   EXPECT_EQ(followed.body, "GET  ");
@@ -178,6 +201,13 @@ TEST_F(Http, TimeOutsCountGameTime) {
   EXPECT_FALSE(unlimited.IsDone());
   StepSeconds(0.6);
   EXPECT_EQ(unlimited.Response().error, "Request timeout");
+
+  // Over every hop.
+  const double redirectedStart = Clock::Now();
+  const HttpRequest redirected = {
+      .url = _base + "/redirect?to=/stall", .method = HttpMethod::Post, .timeoutSeconds = 1};
+  EXPECT_EQ(Send(redirected).error, "Request timeout");
+  EXPECT_NEAR(Clock::Now() - redirectedStart, 1, 0.05);
 }
 
 TEST_F(Http, ATransferEndsWithItsOwnerOrWithTheRun) {

@@ -16,6 +16,9 @@ constexpr double kStallSeconds = 15;
 constexpr long kMaxRedirects = 10;
 constexpr std::size_t kMaxHeaderBytes = 256 << 10;
 
+// A GET or a HEAD asks for what is there, and may be sent again.
+bool IsSafeToRepeat(HttpMethod method) { return method == HttpMethod::Get || method == HttpMethod::Head; }
+
 template <std::size_t (CurlTransfer::*Receive)(std::string_view)>
 std::size_t Forward(char* bytes, std::size_t, std::size_t count, void* transfer) {
   return (static_cast<CurlTransfer*>(transfer)->*Receive)({bytes, count});
@@ -54,21 +57,27 @@ void CurlTransfer::SetAddress() {
   if (!url) throw ArgumentError("Malformed URL");
   if (_request.isLocalFile ? url->scheme != "file" : !url->IsWeb())
     throw ArgumentError("Unsupported protocol");
-  curl_easy_setopt(_handle, CURLOPT_URL, url->absolute.c_str());
-  curl_easy_setopt(_handle, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(_handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(_handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  // A proxy named by the environment cannot reach this machine's own server.
-  if (url->host == "127.0.0.1" || url->host == "localhost") curl_easy_setopt(_handle, CURLOPT_PROXY, "");
+  GoTo(*url);
+  if (IsSafeToRepeat(_request.method)) {
+    curl_easy_setopt(_handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(_handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(_handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  }
   // Without this, aborting waits for a name look-up that is under way.
   curl_easy_setopt(_handle, CURLOPT_QUICK_EXIT, 1L);
+}
+
+void CurlTransfer::GoTo(const Url& url) {
+  curl_easy_setopt(_handle, CURLOPT_URL, url.absolute.c_str());
+  // A proxy named by the environment cannot reach this machine's own server.
+  const bool isLoopback = url.host == "127.0.0.1" || url.host == "localhost";
+  curl_easy_setopt(_handle, CURLOPT_PROXY, isLoopback ? "" : static_cast<const char*>(nullptr));
 }
 
 void CurlTransfer::SetBody() {
   if (_request.method == HttpMethod::Head) curl_easy_setopt(_handle, CURLOPT_NOBODY, 1L);
   if (_request.method == HttpMethod::Get || _request.method == HttpMethod::Head) return;
   if (_request.isLocalFile) throw ArgumentError("A local file can only be read");
-  KeepBodyOnRedirect();
   SendOnce();
 
   if (_request.method == HttpMethod::Post && !_request.form.empty()) {
@@ -88,22 +97,15 @@ void CurlTransfer::SetBody() {
   if (_request.method == HttpMethod::Put) curl_easy_setopt(_handle, CURLOPT_CUSTOMREQUEST, "PUT");
 }
 
-// Servers move behind ordinary redirects (to https, or through a load balancer's 301 or 302), after which
-// curl would repeat a POST as a GET without its body. So a redirect keeps both, as 307 and 308 do anyway;
-// only a POST's "303 See Other" becomes the GET that it asks for. A PUT is a custom method, which curl keeps
-// even then, so it keeps its body too.
-void CurlTransfer::KeepBodyOnRedirect() {
-  const long kept =
-      _request.method == HttpMethod::Put ? CURL_REDIR_POST_ALL : CURL_REDIR_POST_301 | CURL_REDIR_POST_302;
-  curl_easy_setopt(_handle, CURLOPT_POSTREDIR, kept);
-}
-
 // curl sends a request again when a kept connection closes before any answer, taking the connection for one
 // that the server had closed while it was idle. But the server may have acted on the request before it
-// failed: a vote would be counted, or a picture entered, once for each try. curl never resends on a new
-// connection, so a POST, which is not safe to repeat, takes a new one of its own.
+// failed: a vote would be counted, a picture entered or an event recorded once for each try. curl never
+// resends on a new connection, so a POST or a PUT takes a new one of its own, and an HTTP/1.1 one, which no
+// other request shares while it is in flight. curl would take a kept connection again on the hop after a
+// redirect, so these follow their redirects themselves (`FollowByHand`), each hop a request of its own.
 void CurlTransfer::SendOnce() {
-  if (_request.method == HttpMethod::Post) curl_easy_setopt(_handle, CURLOPT_FRESH_CONNECT, 1L);
+  curl_easy_setopt(_handle, CURLOPT_FRESH_CONNECT, 1L);
+  curl_easy_setopt(_handle, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
 }
 
 void CurlTransfer::SetHeaders() {
@@ -160,9 +162,36 @@ void CurlTransfer::Finish(CURLcode result) {
   if (result != CURLE_OK) return Fail(_errorText[0] ? _errorText : curl_easy_strerror(result));
   long status = 200;
   if (!_request.isLocalFile) curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
+  if (FollowByHand(status)) return;
   _response.status = static_cast<int>(status);
   if (_response.IsHttpError()) _response.error = fmt::format("HTTP status {}", status);
   Release();
+}
+
+// Servers move behind ordinary redirects (to https, or through a load balancer's 301 or 302), after which
+// curl would repeat a POST as a GET without its body. So a redirect keeps both, as 307 and 308 do anyway;
+// only a POST's "303 See Other" becomes the GET that it asks for. A PUT keeps its body even then, as curl
+// keeps a custom method. The limits are those of curl's own following.
+bool CurlTransfer::FollowByHand(long status) {
+  char* location = nullptr;
+  if (IsSafeToRepeat(_request.method) || curl_easy_getinfo(_handle, CURLINFO_REDIRECT_URL, &location) ||
+      !location) {
+    return false;
+  }
+  const std::optional<Url> next = Url::Parse(location);
+  if (_redirects++ == kMaxRedirects) {
+    Fail(fmt::format("Maximum ({}) redirects followed", kMaxRedirects));
+  } else if (!next || !next->IsWeb()) {
+    Fail(fmt::format("Not redirected to \"{}\": only http and https are followed",
+                     next ? next->scheme : location));
+  } else {
+    curl_multi_remove_handle(_multi, _handle);
+    GoTo(*next);
+    if (status == 303 && _request.method == HttpMethod::Post) curl_easy_setopt(_handle, CURLOPT_HTTPGET, 1L);
+    _response = {};  // the redirect's
+    if (const CURLMcode code = curl_multi_add_handle(_multi, _handle)) Fail(curl_multi_strerror(code));
+  }
+  return true;
 }
 
 void CurlTransfer::Fail(std::string error) {

@@ -6,6 +6,10 @@
 
 #include "engine/net/http_message.h"
 
+namespace engine {
+struct Url;
+}
+
 namespace engine::detail {
 
 // One request and its answer on a curl handle.
@@ -31,11 +35,13 @@ class CurlTransfer {
 
  private:
   void SetAddress();
+  void GoTo(const Url& url);
   void SetBody();
-  void KeepBodyOnRedirect();
   void SendOnce();
   void SetHeaders();
   void SetReceivers();
+  // True when the request goes on to the next hop, or fails on the way.
+  bool FollowByHand(long status);
   void Release();
 
   std::size_t ReceiveBody(std::string_view bytes);
@@ -49,8 +55,10 @@ class CurlTransfer {
 
   HttpRequest _request;
   HttpResponse _response;
+  // Across the hops.
   std::size_t _headerBytes = 0;
   bool _isTooLong = false;
+  int _redirects = 0;
 
   // In game time.
   double _startTime;

@@ -61,7 +61,8 @@ class Network {
     while (const CURLMsg* message = curl_multi_info_read(_multi, &queued)) {
       if (message->msg == CURLMSG_DONE) CurlTransfer::Of(message->easy_handle).Finish(message->data.result);
     }
-    return running > 0;
+    // A transfer that has just gone on to its next hop is not among those running.
+    return !InFlight().empty();
   }
 
   void WaitUntil(const std::function<bool()>& isEnough, int milliseconds) {
