@@ -118,6 +118,7 @@ void ContestLoader::OnGoodAnswer() {
 Task<std::shared_ptr<Texture>> ContestLoader::LoadImage(std::string url) {
   WebResponse picture;
   try {
+    ContestPictureFiles::TakeInFormerFile(url);
     picture = co_await WebAssetLoader::Get(url)
                   ->AssetType(WebAssetContentType::Texture)
                   .Caching(CachingStrategy::LocalFirst, LocalPathStorage::GetContestImageCashLocationFromUrl)
@@ -127,7 +128,7 @@ Task<std::shared_ptr<Texture>> ContestLoader::LoadImage(std::string url) {
     picture.error = Describe(refusal);
   }
   if (!picture.texture) Log(url + " load fail" + (picture.error.empty() ? "" : ": " + picture.error));
-  if (picture.wasSavedToCache) ContestPictureFiles::Trim(LocalPathStorage::GetOtherContestPicturesFolder());
+  if (picture.wasSavedToCache) ContestPictureFiles::Trim(LocalPathStorage::GetContestPicturesFolder());
   co_return picture.texture;
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "content/download_manager.h"
 #include "contest/contest_controller.h"
@@ -11,6 +12,7 @@
 #include "contest/recording_contest.h"
 #include "contest/windows/vote_variant.h"
 #include "core/saved/game_data_manager.h"
+#include "core/saved/local_path_storage.h"
 #include "core/settings/deployment_settings.h"
 #include "core/utility/encoding_service.h"
 #include "engine/base/files.h"
@@ -49,7 +51,8 @@ struct ContestProtocol : Playing {
   }
   // Signed anew in every answer, as many picture hosts do, when the test asks for it.
   std::string Rival(int index) {
-    return isSigning ? rivals[index] + "?signature=" + std::to_string(++signatures) : rivals[index];
+    const std::string rival = picturesFolder + (index == 0 ? "a.png" : "b.png");
+    return isSigning ? rival + "?signature=" + std::to_string(++signatures) : rival;
   }
 
   // Each request sent so far, of the type, with its fields just as the table has them.
@@ -68,9 +71,8 @@ struct ContestProtocol : Playing {
   bool isSigning = false;
   std::atomic<int> signatures = 0;
   RecordingContest contest{[this](const RecordingContest::Form& form) { return Answer(form); }};
-  // On the content server, by the width of their pictures: 3 and 5.
-  const std::string rivals[2] = {Server().Url("/contest/pictures/a.png"),
-                                 Server().Url("/contest/pictures/b.png")};
+  // The rivals' pictures, "a.png" and "b.png": on the content server unless the test moves them.
+  std::string picturesFolder = Server().Url("/contest/pictures/");
   const std::string mine = contest.BaseUrl() + "contest/pictures/week1/mine.png";
 };
 
@@ -116,14 +118,16 @@ TEST_F(ContestProtocol, TheFullListAndAVoteSendTheirFieldsInOrder) {
 namespace {
 
 struct PictureFile {
-  std::string name;
+  std::filesystem::path path;
   std::uintmax_t size;
 };
 
+// In the folder and in its folders.
 std::vector<PictureFile> FilesIn(const std::string& folder) {
   std::vector<PictureFile> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    files.push_back({entry.path().filename(), entry.file_size()});
+  if (!std::filesystem::exists(folder)) return files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) files.push_back({entry.path(), entry.file_size()});
   return files;
 }
 
@@ -133,21 +137,39 @@ std::uintmax_t SizeOf(const std::vector<PictureFile>& files) {
   return size;
 }
 
-TEST_F(ContestProtocol, PicturesWhoseAddressesAreSignedAnewDoNotFillTheDisk) {
+// Whether the rivals' pictures are on another host than the contest, or in its own folder.
+struct PicturesWhoseAddressesAreSignedAnew : ContestProtocol, WithParamInterface<bool> {
+  bool IsInContestsOwnFolder() const { return GetParam(); }
+};
+
+TEST_P(PicturesWhoseAddressesAreSignedAnew, DoNotFillTheDisk) {
   isSigning = true;
   stage = 1;
-  // What a long week of such answers left, a minute apart.
-  const std::string folder = JoinPath(DataFolder(), "contest-pictures");
+  if (IsInContestsOwnFolder()) picturesFolder = contest.BaseUrl() + "contest/pictures/";
+  for (const auto& [name, width] : {std::pair("a.png", 3), std::pair("b.png", 5)}) {
+    const std::string picture = Texture::Blank({width, width})->EncodePng();
+    IsInContestsOwnFolder() ? contest.Publish("/contest/pictures/" + std::string(name), picture)
+                            : Server().Publish("/contest/pictures/" + std::string(name), picture);
+  }
+  // What a long week of such answers left, a minute apart, where the game keeps them. Some servers sign a
+  // picture's folder rather than its name.
   constexpr std::uintmax_t kOldSize = 1 << 20;
   constexpr int kOldOnes = ContestPictureFiles::kMostBytes / kOldSize + 4;
-  const auto OldOne = [&](int i) { return fmt::format("old-{:02}.png", i); };
+  const auto OldOne = [&](int i) {
+    return LocalPathStorage::GetContestImageCashLocationFromUrl(
+        fmt::format("{}signed-{:02}/old.png?signature={}", picturesFolder, i, i));
+  };
+  // And a file of the player's, as old.
+  const std::string players = JoinPath(DataFolder(), "promotion/old.png");
   const auto weekAgo = std::filesystem::file_time_type::clock::now() - std::chrono::days(7);
-  for (int i = 0; i < kOldOnes; ++i) {
-    WriteFile(JoinPath(folder, OldOne(i)), std::string(kOldSize, 'x'));
-    std::filesystem::last_write_time(JoinPath(folder, OldOne(i)), weekAgo + std::chrono::minutes(i));
-  }
-  Server().Publish("/contest/pictures/a.png", Texture::Blank({3, 3})->EncodePng());
-  Server().Publish("/contest/pictures/b.png", Texture::Blank({5, 5})->EncodePng());
+  options.beforeScene = [&] {
+    for (int i = 0; i < kOldOnes; ++i) {
+      WriteFile(OldOne(i), std::string(kOldSize, 'x'));
+      std::filesystem::last_write_time(OldOne(i), weekAgo + std::chrono::minutes(i));
+    }
+    WriteFile(players, std::string(kOldSize, 'x'));
+    std::filesystem::last_write_time(players, weekAgo);
+  };
   QuickStart(*this);
   OpenContest(*this);
   WaitForPair(*this);
@@ -160,15 +182,25 @@ TEST_F(ContestProtocol, PicturesWhoseAddressesAreSignedAnewDoNotFillTheDisk) {
     Tap("ContestTab");
   }
 
-  const std::vector<PictureFile> files = FilesIn(folder);
-  std::vector<std::string> names;
-  for (const PictureFile& file : files) names.push_back(file.name);
+  const std::vector<PictureFile> files = FilesIn(LocalPathStorage::GetContestPicturesFolder());
   EXPECT_LE(SizeOf(files), ContestPictureFiles::kMostBytes);
-  EXPECT_EQ(std::ranges::count_if(names, [](const std::string& name) { return !name.starts_with("old-"); }),
+  std::set<std::string> old;
+  for (int i = 0; i < kOldOnes; ++i) old.insert(OldOne(i));
+  EXPECT_EQ(std::ranges::count_if(files, [&](const PictureFile& file) { return !old.contains(file.path); }),
             signatures.load())
       << "each picture fetched is there";
-  EXPECT_THAT(names, AllOf(Contains(OldOne(kOldOnes - 1)), Not(Contains(OldOne(0)))));
+  EXPECT_TRUE(FileExists(OldOne(kOldOnes - 1)));
+  EXPECT_FALSE(FileExists(OldOne(0)));
+  if (IsInContestsOwnFolder()) {
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(OldOne(0)).parent_path())) << "emptied";
+  }
+  EXPECT_TRUE(FileExists(players));
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(ContestProtocol, PicturesWhoseAddressesAreSignedAnew, Values(false, true),
+                         [](const TestParamInfo<bool>& place) {
+                           return place.param ? "InTheContestsOwnFolder" : "OnAnotherHost";
+                         });
 
 }  // namespace

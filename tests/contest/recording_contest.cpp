@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <optional>
 
@@ -14,6 +15,7 @@ struct RecordingContest::Running {
   httplib::Server http;
   mutable std::mutex mutex;
   std::vector<Form> forms;
+  std::map<std::string, std::string> published;
   // Ends first, before what its answers use.
   std::optional<LoopbackHttp> loop;
 };
@@ -39,6 +41,15 @@ RecordingContest::RecordingContest(Script script) : _running(std::make_unique<Ru
                       }
                       answer.set_content(script(form), "text/plain");
                     });
+  running.http.Get(".*", [&running](const httplib::Request& request, httplib::Response& answer) {
+    const std::scoped_lock lock(running.mutex);
+    const auto file = running.published.find(request.path);
+    if (file == running.published.end()) {
+      answer.status = 404;
+    } else {
+      answer.set_content(file->second, "image/png");
+    }
+  });
   // An idle connection would hold up stopping.
   running.http.set_keep_alive_max_count(1);
   running.loop.emplace(running.http);
@@ -51,6 +62,11 @@ std::string RecordingContest::BaseUrl() const { return _running->loop->Address()
 std::vector<RecordingContest::Form> RecordingContest::Forms() const {
   const std::scoped_lock lock(_running->mutex);
   return _running->forms;
+}
+
+void RecordingContest::Publish(const std::string& path, std::string body) {
+  const std::scoped_lock lock(_running->mutex);
+  _running->published[path] = std::move(body);
 }
 
 std::vector<std::string> NamesOf(const RecordingContest::Form& form) {

@@ -10,6 +10,7 @@ namespace support {
 
 // A contest server of the test's own, on loopback. It keeps the fields of each form in the order in which
 // they arrived, as a server that reads a form part by part meets them, and answers with what its script says.
+// Its pictures are those that the test publishes.
 class RecordingContest {
  public:
   // Names and contents, in the order sent.
@@ -23,6 +24,8 @@ class RecordingContest {
   std::string BaseUrl() const;
   // Every form so far, in order of arrival.
   std::vector<Form> Forms() const;
+  // Answers a GET of the path, whatever its query, with these bytes from now on.
+  void Publish(const std::string& path, std::string body);
 
  private:
   struct Running;

@@ -4,8 +4,10 @@
 #include "contest/windows/vote_panel.h"
 #include "core/events/contest_events.h"
 #include "core/saved/game_data_manager.h"
+#include "core/saved/local_path_storage.h"
 #include "device/preferences.h"
 #include "dressup/pets/pets_controller.h"
+#include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
@@ -167,6 +169,37 @@ TEST_F(Week, AHolderThatMovesOnLetsItsOldPictureGo) {
   }
   Step();
   EXPECT_TRUE(overtaken.expired()) << "it is still counted as used";
+  holder.Unregister();
+}
+
+// Earlier versions kept them among the player's other files, where a trim may not look.
+TEST_F(Week, APictureKeptWhereEarlierVersionsKeptItMovesToThePictures) {
+  QuickStart(*this);
+  struct Case {
+    std::string name, formerFile;
+    bool isPicture;
+  };
+  const Case cases[] = {
+      {"rivals/1.png", Texture::Blank({7, 7})->EncodePng(), true},
+      {"rivals/2.png", "PK\x03\x04 a file of another download", false},
+  };
+  Server().Publish("/contest/pictures/rivals/", Texture::Blank({5, 5})->EncodePng());
+  struct Holder : IHaveContestDollImage {
+  } holder;
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    const std::string former = JoinPath(DataFolder(), one.name);
+    WriteFile(former, one.formerFile);
+    Server().ClearRequests();
+    const auto picture = holder.Register(Picture(one.name));
+    WaitUntil("the picture", [&] { return !picture.IsRunning(); });
+    ASSERT_TRUE(picture.Result());
+    EXPECT_EQ(picture.Result()->Width(), one.isPicture ? 7 : 5);
+    EXPECT_THAT(Server().Requests("/contest/pictures/"), SizeIs(one.isPicture ? 0 : 1));
+    EXPECT_EQ(FileExists(former), !one.isPicture);
+    if (!one.isPicture && FileExists(former)) EXPECT_EQ(ReadFile(former), one.formerFile) << "left as it was";
+    EXPECT_TRUE(FileExists(LocalPathStorage::GetContestImageCashLocationFromUrl(Picture(one.name))));
+  }
   holder.Unregister();
 }
 

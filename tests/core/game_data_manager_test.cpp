@@ -116,7 +116,7 @@ TEST_F(GameDataManagerTest, TheSentPictureIsCachedUnderItsAddress) {
   Deployment().contentServerUrl = "http://host/";
   Saved::SaveContestDollImage(*Texture::Blank({3, 2}), "http://host/contest/pictures/me.png", 9);
   EXPECT_EQ(Saved::GetLastWeekWhenSendDoll(), 9);
-  RestartWith("contestdoll.png", Stored("me.png"));
+  RestartWith("contestdoll.png", Stored("contest-pictures/server/me.png"));
   EXPECT_EQ(Saved::LoadDollContestDollImage()->Size(), Vec2i(3, 2));
 }
 

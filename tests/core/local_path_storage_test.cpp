@@ -31,8 +31,12 @@ class LocalPathStorageTest : public support::DeviceTest {
 TEST_F(LocalPathStorageTest, AddressesMapIntoTheDataFolder) {
   EXPECT_EQ(LocalPathStorage::GetAssetBundleCashLocationFromUrl(kBundles + "pets/pet_004.bundle"),
             dataFolder.PathOf("pets/pet_004.bundle"));
-  EXPECT_EQ(LocalPathStorage::GetContestImageCashLocationFromUrl(kPictures + "17..png"),
-            dataFolder.PathOf("17..png"));
+  EXPECT_EQ(LocalPathStorage::GetContestImageCashLocationFromUrl(kPictures + "17..png?s=2"),
+            dataFolder.PathOf("contest-pictures/server/17..png?s=2"));
+  EXPECT_EQ(LocalPathStorage::GetFormerContestImageLocationFromUrl(kPictures + "17..png?s=2"),
+            dataFolder.PathOf("17..png?s=2"));
+  EXPECT_EQ(LocalPathStorage::GetFormerContestImageLocationFromUrl("http://cdn/contest/pictures/a.png"),
+            std::nullopt);
   EXPECT_EQ(LocalPathStorage::GetCacheLocationFromUrl("https://any:81/a//b/c%20d.png?size=2"),
             dataFolder.PathOf("a/b/c%20d.png"));
   EXPECT_EQ(LocalPathStorage::GetCacheLocationFromUrl("http://host/docs/preferences.json"),

@@ -15,8 +15,10 @@ namespace ribbon {
 
 namespace {
 
-// The contest pictures that a server keeps elsewhere than beneath its own picture folder.
-constexpr std::string_view kOtherContestPictures = "contest-pictures";
+// The contest's pictures, and nothing else, so that they can be kept under a size. Those of the contest's own
+// picture folder keep their path in a folder within; those of other hosts are named by their address.
+constexpr std::string_view kContestPictures = "contest-pictures";
+constexpr std::string_view kOwnContestPictures = "server";
 constexpr std::size_t kLongestExtension = 5;
 
 [[noreturn]] void Refuse(const std::string& text, const std::string& reason) {
@@ -52,16 +54,21 @@ bool IsKeptBundle(const std::string& firstPiece) { return ToLower(firstPiece) ==
 
 bool IsPhoto(const std::string& name) { return fnmatch(StateFiles::kPhotos, ToLower(name).c_str(), 0) == 0; }
 
-std::string InDataFolder(const std::string& path, const std::string& url) {
+// The path of a download within the data folder, or within a folder of it.
+std::string Downloaded(const std::string& path, const std::string& url) {
   const std::vector<std::string> pieces = PiecesInside(path, url);
   if (IsStateFile(pieces.front()) || IsKeptBundle(pieces.front()) || IsPhoto(pieces.back()))
     Refuse(url, "names one of the player's own files");
-  return JoinPath(device::DataFolder(), LocalPathStorage::CombinePath(pieces));
+  return LocalPathStorage::CombinePath(pieces);
+}
+
+std::string InDataFolder(const std::string& path, const std::string& url) {
+  return JoinPath(device::DataFolder(), Downloaded(path, url));
 }
 
 std::string BelowBase(const std::string& url, const std::string& base) {
   if (!url.starts_with(base)) Refuse(url, "does not begin with " + base);
-  return InDataFolder(url.substr(base.size()), url);
+  return Downloaded(url.substr(base.size()), url);
 }
 
 // ".png" of ".../a.png", when it is short and plain; the name is then still a picture's to the eye.
@@ -79,7 +86,7 @@ std::string OtherContestPicture(const std::string& url) {
   const std::optional<Url> address = Url::Parse(url);
   if (!address || !address->IsWeb()) Refuse(url, "is not an http or https address");
   const std::string name = EncodingService::GetMD5Hash(address->absolute) + ExtensionOf(address->path);
-  return JoinPath(LocalPathStorage::GetOtherContestPicturesFolder(), name);
+  return JoinPath(LocalPathStorage::GetContestPicturesFolder(), name);
 }
 
 std::string Inside(const std::string& folder, const std::string& name) {
@@ -97,16 +104,23 @@ std::string LocalPathStorage::GetStreamingAssetFolderLocation(const std::string&
 }
 
 std::string LocalPathStorage::GetAssetBundleCashLocationFromUrl(const std::string& url) {
-  return BelowBase(url, MarketSettings::Platform().GetURLAssetBundles());
+  return JoinPath(device::DataFolder(), BelowBase(url, MarketSettings::Platform().GetURLAssetBundles()));
 }
 
 std::string LocalPathStorage::GetContestImageCashLocationFromUrl(const std::string& url) {
   const std::string& base = ServerPathStorage::Instance()->ContestPicturesUrl;
-  return url.starts_with(base) ? BelowBase(url, base) : OtherContestPicture(url);
+  if (!url.starts_with(base)) return OtherContestPicture(url);
+  return JoinPath(JoinPath(GetContestPicturesFolder(), kOwnContestPictures), BelowBase(url, base));
 }
 
-std::string LocalPathStorage::GetOtherContestPicturesFolder() {
-  return JoinPath(device::DataFolder(), kOtherContestPictures);
+std::optional<std::string> LocalPathStorage::GetFormerContestImageLocationFromUrl(const std::string& url) {
+  const std::string& base = ServerPathStorage::Instance()->ContestPicturesUrl;
+  if (!url.starts_with(base)) return std::nullopt;
+  return JoinPath(device::DataFolder(), BelowBase(url, base));
+}
+
+std::string LocalPathStorage::GetContestPicturesFolder() {
+  return JoinPath(device::DataFolder(), kContestPictures);
 }
 
 std::string LocalPathStorage::GetCacheLocationFromUrl(const std::string& url) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,15 @@ class LocalPathStorage {
                                                      const std::string& fileSpecification);
   // What follows the bundles' base address, under the data folder.
   static std::string GetAssetBundleCashLocationFromUrl(const std::string& url);
-  // What follows the contest pictures' base address, under the data folder. A server may keep its pictures
-  // anywhere else on the web: those get a name of their own in a folder for them.
+  // What follows the contest pictures' base address, in the folder of the contest's pictures. A server may
+  // keep its pictures anywhere else on the web: those get a name of their own made of their address, in the
+  // same folder.
   static std::string GetContestImageCashLocationFromUrl(const std::string& url);
-  // The folder of those pictures on other hosts.
-  static std::string GetOtherContestPicturesFolder();
+  // Where earlier versions kept a picture of the contest's own folder: what follows the base address,
+  // directly under the data folder. None for a picture on another host, whose place has not changed.
+  static std::optional<std::string> GetFormerContestImageLocationFromUrl(const std::string& url);
+  // The folder of all the contest's pictures, which holds nothing else.
+  static std::string GetContestPicturesFolder();
   // The address's path, without host and query, under the data folder.
   static std::string GetCacheLocationFromUrl(const std::string& url);
 
