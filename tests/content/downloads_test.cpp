@@ -356,6 +356,37 @@ TEST_F(Downloads, ADownloadThatWouldFailInPlayIsFetchedOnceAndArrivesOnceTheServ
   EXPECT_THAT(menu->events, Contains("swap hana"));
 }
 
+// Her dress-up template draws a sprite of the game's own, which cannot be read while she is admitted, as with
+// too many open files or the game's files replaced by an update. That says nothing of the server's file.
+TEST_F(Downloads, ADownloadThatMeetsAReadFaultOfTheGamesOwnFilesIsFetchedAgainAtTheNextStart) {
+  support::TempFolder resources;
+  WriteFile(resources.PathOf("face.png"), Texture::Blank({2, 2})->EncodePng());
+  WriteFile(resources.PathOf("face.sprite.json"),
+            R"({"texture": "face.png", "rect": [0, 0, 2, 2], "size": [2, 2]})");
+  engineOptions.resourcesFolder = resources.Path();
+  ListDoll("anna");
+  Serve("/bundles/dollsdressup/annadressup.bundle",
+        support::Zip({{"annadressup.template.json",
+                       R"({"name": "anna 1", "components": {"dressup": {}},
+                           "children": [{"components": {"SpriteRenderer": {"sprite": "face"}}}]})"}}));
+  PublishDocuments();
+  Launch();
+  SetReadFault(
+      [sprite = resources.PathOf("face.sprite.json")](const std::string& path) { return path == sprite; });
+  StartUp();
+  StepSeconds(40);
+  EXPECT_THAT(Sent("/bundles/dollsdressup/"), SizeIs(DollAssetsLoader::kMaxAttempts));
+  EXPECT_THAT(LogLines(), Each(Not(HasSubstr("is refused"))));
+  EXPECT_EQ(TimesLogged(server.Url("/bundles/dollsdressup/annadressup.bundle") + " load fail"),
+            DollAssetsLoader::kMaxAttempts);
+  EXPECT_THAT(menu->events, ElementsAre("placeholder anna"));
+
+  Play();
+  EXPECT_THAT(Sent("/bundles/dollsdressup/"), SizeIs(1));
+  EXPECT_THAT(menu->events, ElementsAre("placeholder anna", "swap anna"));
+  EXPECT_EQ(Open("anna"), "anna 1");
+}
+
 // What the server sends to tell its files apart, for a bundle that the documents list without a version.
 enum class Validators { TagAndDate, DateAlone, Neither };
 
