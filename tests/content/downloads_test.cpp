@@ -358,34 +358,59 @@ TEST_F(Downloads, ADownloadThatWouldFailInPlayIsFetchedOnceAndArrivesOnceTheServ
   EXPECT_THAT(menu->events, Contains("swap hana"));
 }
 
-// Her dress-up template draws a sprite of the game's own, which cannot be read while she is admitted, as with
-// too many open files or the game's files replaced by an update. That says nothing of the server's file.
-TEST_F(Downloads, ADownloadThatMeetsAReadFaultOfTheGamesOwnFilesIsFetchedAgainAtTheNextStart) {
+// Her dress-up template draws a sprite of the game's own, whose files a test can make unreadable for a while,
+// as with too many open files or the game's files replaced by an update. That says nothing of her bundle.
+class OwnFileFaults : public Downloads {
+ protected:
+  OwnFileFaults() {
+    WriteFile(resources.PathOf("face.png"), Texture::Blank({2, 2})->EncodePng());
+    WriteFile(resources.PathOf("face.sprite.json"),
+              R"({"texture": "face.png", "rect": [0, 0, 2, 2], "size": [2, 2]})");
+    engineOptions.resourcesFolder = resources.Path();
+    ListDoll("anna");
+    Serve(kDressUp, support::Zip({{"annadressup.template.json",
+                                   R"({"name": "anna 1", "components": {"dressup": {}},
+                                       "children": [{"components": {"SpriteRenderer": {"sprite": "face"}}}]})"}}));
+  }
+
+  // Until the end of the run.
+  void FailReadsOfTheFace() {
+    SetReadFault(
+        [face = resources.PathOf("face.")](const std::string& path) { return path.starts_with(face); });
+  }
+
+  static constexpr char kDressUp[] = "/bundles/dollsdressup/annadressup.bundle";
   support::TempFolder resources;
-  WriteFile(resources.PathOf("face.png"), Texture::Blank({2, 2})->EncodePng());
-  WriteFile(resources.PathOf("face.sprite.json"),
-            R"({"texture": "face.png", "rect": [0, 0, 2, 2], "size": [2, 2]})");
-  engineOptions.resourcesFolder = resources.Path();
-  ListDoll("anna");
-  Serve("/bundles/dollsdressup/annadressup.bundle",
-        support::Zip({{"annadressup.template.json",
-                       R"({"name": "anna 1", "components": {"dressup": {}},
-                           "children": [{"components": {"SpriteRenderer": {"sprite": "face"}}}]})"}}));
+};
+
+TEST_F(OwnFileFaults, DuringAdmissionMakeNoRefusalAndTheNextStartFetchesTheBundle) {
   PublishDocuments();
   Launch();
-  SetReadFault(
-      [sprite = resources.PathOf("face.sprite.json")](const std::string& path) { return path == sprite; });
+  FailReadsOfTheFace();
   StartUp();
   StepSeconds(40);
-  EXPECT_THAT(Sent("/bundles/dollsdressup/"), SizeIs(DollAssetsLoader::kMaxAttempts));
+  EXPECT_THAT(Sent(kDressUp), SizeIs(DollAssetsLoader::kMaxAttempts));
   EXPECT_THAT(LogLines(), Each(Not(HasSubstr("is refused"))));
-  EXPECT_EQ(TimesLogged(server.Url("/bundles/dollsdressup/annadressup.bundle") + " load fail"),
-            DollAssetsLoader::kMaxAttempts);
+  EXPECT_EQ(TimesLogged(server.Url(kDressUp) + " load fail"), DollAssetsLoader::kMaxAttempts);
   EXPECT_THAT(menu->events, ElementsAre("placeholder anna"));
 
   Play();
-  EXPECT_THAT(Sent("/bundles/dollsdressup/"), SizeIs(1));
+  EXPECT_THAT(Sent(kDressUp), SizeIs(1));
   EXPECT_THAT(menu->events, ElementsAre("placeholder anna", "swap anna"));
+  EXPECT_EQ(Open("anna"), "anna 1");
+}
+
+TEST_F(OwnFileFaults, InPlayLeaveTheKeptBundleInPlace) {
+  Play();
+  server.SetFault("/bundles/", Fault::Fail);
+  PublishDocuments();
+  Launch();
+  StartUp();
+  FailReadsOfTheFace();
+  EXPECT_THROW(Open("anna"), IoError);
+  EXPECT_THAT(Registered(), Contains("annadressup 1"));
+
+  Play();
   EXPECT_EQ(Open("anna"), "anna 1");
 }
 
