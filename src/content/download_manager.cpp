@@ -51,6 +51,8 @@ DownloadManager::DownloadManager() = default;
 
 DownloadManager::~DownloadManager() = default;
 
+Ref<IDollLoader> DownloadManager::DollLdr() { return Instance()->_dollLoader.get(); }
+
 const MainGameConfig& DownloadManager::MainGameConfig() {
   return Instance()->_mainConfigLoader->MainConfig();
 }
@@ -90,6 +92,7 @@ void DownloadManager::CreateLoaders(bool enableContest) {
 Task<> DownloadManager::LoadContent(bool enableContest) {
   co_await Logged(LoadConfigs(enableContest));
   _isInitialDownload = true;
+  ForgetRefusalsNoLongerOffered();
 
   const Task<> petCheck = enableContest ? Logged(CheckPetsToDownload()) : Task<>();
   co_await CheckDollsToDownload();
@@ -147,6 +150,7 @@ Task<> DownloadManager::LoadCrossPromoConfig() {
 
 Task<> DownloadManager::LoadText(std::string loaderName, Ref<ITextLoader> textLoader) {
   bool hasChanged = false;
+  bool isLoading = false;
   co_await LoadOrTakeEmpty(textLoader, [&] {
     const std::vector<ConfigInfo>& entries = _mainConfigLoader->MainConfig().versionsConfig;
     const auto entry = std::ranges::find(entries, loaderName, &ConfigInfo::configName);
@@ -155,8 +159,17 @@ Task<> DownloadManager::LoadText(std::string loaderName, Ref<ITextLoader> textLo
     textLoader->Load(
         entry->loadPath.empty() ? MarketSettings::Platform().GetURLFromMainConfig(*entry) : entry->loadPath,
         hasChanged ? CachingStrategy::RemoteFirst : CachingStrategy::LocalFirst);
+    isLoading = true;
   });
+  if (isLoading) _documentsInHand.insert(loaderName);
   if (hasChanged && !textLoader->HasRefreshedCache()) _outdatedDocuments.push_back(loaderName);
+}
+
+// A document taken as empty offers nothing, yet says nothing of what the server offers.
+void DownloadManager::ForgetRefusalsNoLongerOffered() {
+  if (!_documentsInHand.contains(DollListLoaderName) || !_documentsInHand.contains(AdditionalItems)) return;
+  _dollLoader->ForgetRefusalsNotOffered(_dollListLoader->dollsResources(),
+                                        _additionalItemsLoader->AdditionalItemsConfig());
 }
 
 Task<> DownloadManager::CheckDollsToDownload() {

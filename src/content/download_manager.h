@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "content/assets/asset_loader.h"
 #include "core/entities/singletons.h"
 #include "core/events/content_events.h"
@@ -12,6 +14,7 @@ class Texture;
 namespace ribbon {
 
 class ContestLoader;
+class DollAssetsLoader;
 struct IAdditionalItemsLoader;
 struct IContestConfigLoader;
 struct ICrossPromoLoader;
@@ -39,7 +42,7 @@ class DownloadManager : public AbstractMonoSingleton<DownloadManager> {
   static bool AllDollsChecked() { return Instance()->_allDollsChecked; }
   // Empty until it has arrived.
   static const ribbon::MainGameConfig& MainGameConfig();
-  static Ref<IDollLoader> DollLdr() { return Instance()->_dollLoader.get(); }
+  static Ref<IDollLoader> DollLdr();
   static Ref<IAssetLoader> AssetLoader() { return Instance()->_assetLoader.get(); }
 
   // These open and close the connection window.
@@ -72,6 +75,7 @@ class DownloadManager : public AbstractMonoSingleton<DownloadManager> {
   Task<> LoadContestConfig();
   Task<> LoadCrossPromoConfig();
   Task<> LoadText(std::string loaderName, Ref<ITextLoader> textLoader);
+  void ForgetRefusalsNoLongerOffered();
   Task<> CheckDollsToDownload();
   Task<> PlaceDoll(DollResources doll);
   Task<> CheckPetsToDownload();
@@ -87,12 +91,14 @@ class DownloadManager : public AbstractMonoSingleton<DownloadManager> {
   std::unique_ptr<INotificationConfigLoader> _notificationConfigLoader;
   std::unique_ptr<ICrossPromoLoader> _crossPromoLoader;
   std::unique_ptr<IDollListLoader> _dollListLoader;
-  std::unique_ptr<IDollLoader> _dollLoader;
+  std::unique_ptr<DollAssetsLoader> _dollLoader;
   std::unique_ptr<IAdditionalItemsLoader> _additionalItemsLoader;
   std::unique_ptr<ribbon::ContestLoader> _contestLoader;
   std::unique_ptr<IContestConfigLoader> _contestConfigLoader;
   // The documents that have changed on the server, but not in the cache.
   std::vector<std::string> _outdatedDocuments;
+  // Those that came from the server or the cache, and were not taken as empty.
+  std::set<std::string> _documentsInHand;
 };
 
 }  // namespace ribbon

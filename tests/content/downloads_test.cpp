@@ -5,6 +5,8 @@
 #include "content/dolls/doll_assets_loader.h"
 #include "content/hub_test.h"
 #include "content/web/kept_bundles.h"
+#include "core/saved/state_files.h"
+#include "core/utility/json_files.h"
 #include "engine/assets/bundle.h"
 #include "engine/base/enum_names.h"
 #include "engine/draw/texture.h"
@@ -356,6 +358,110 @@ TEST_F(Downloads, ADownloadThatWouldFailInPlayIsFetchedOnceAndArrivesOnceTheServ
   EXPECT_THAT(menu->events, Contains("swap hana"));
 }
 
+// Her dress-up template draws a sprite of the game's own, whose files a test can make unreadable for a while,
+// as with too many open files or the game's files replaced by an update. That says nothing of her bundle.
+class OwnFileFaults : public Downloads {
+ protected:
+  OwnFileFaults() {
+    WriteFile(resources.PathOf("face.png"), Texture::Blank({2, 2})->EncodePng());
+    WriteFile(resources.PathOf("face.sprite.json"),
+              R"({"texture": "face.png", "rect": [0, 0, 2, 2], "size": [2, 2]})");
+    engineOptions.resourcesFolder = resources.Path();
+    ListDoll("anna");
+    Serve(kDressUp, support::Zip({{"annadressup.template.json",
+                                   R"({"name": "anna 1", "components": {"dressup": {}},
+                                       "children": [{"components": {"SpriteRenderer": {"sprite": "face"}}}]})"}}));
+  }
+
+  // Until the end of the run.
+  void FailReadsOfTheFace() {
+    SetReadFault(
+        [face = resources.PathOf("face.")](const std::string& path) { return path.starts_with(face); });
+  }
+
+  static constexpr char kDressUp[] = "/bundles/dollsdressup/annadressup.bundle";
+  support::TempFolder resources;
+};
+
+TEST_F(OwnFileFaults, DuringAdmissionMakeNoRefusalAndTheNextStartFetchesTheBundle) {
+  PublishDocuments();
+  Launch();
+  FailReadsOfTheFace();
+  StartUp();
+  StepSeconds(40);
+  EXPECT_THAT(Sent(kDressUp), SizeIs(DollAssetsLoader::kMaxAttempts));
+  EXPECT_THAT(LogLines(), Each(Not(HasSubstr("is refused"))));
+  EXPECT_EQ(TimesLogged(server.Url(kDressUp) + " load fail"), DollAssetsLoader::kMaxAttempts);
+  EXPECT_THAT(menu->events, ElementsAre("placeholder anna"));
+
+  Play();
+  EXPECT_THAT(Sent(kDressUp), SizeIs(1));
+  EXPECT_THAT(menu->events, ElementsAre("placeholder anna", "swap anna"));
+  EXPECT_EQ(Open("anna"), "anna 1");
+}
+
+TEST_F(OwnFileFaults, InPlayLeaveTheKeptBundleInPlace) {
+  Play();
+  server.SetFault("/bundles/", Fault::Fail);
+  PublishDocuments();
+  Launch();
+  StartUp();
+  FailReadsOfTheFace();
+  EXPECT_THROW(Open("anna"), IoError);
+  EXPECT_THAT(Registered(), Contains("annadressup 1"));
+
+  Play();
+  EXPECT_EQ(Open("anna"), "anna 1");
+}
+
+// The addresses in the record of refusals, in its order.
+std::vector<std::string> RefusedUrls() {
+  const std::string path = JoinPath(device::DataFolder(), StateFiles::kRefusedDownloads);
+  std::vector<std::string> urls;
+  if (!FileExists(path)) return urls;
+  for (const RefusedDownload& refusal : JSON::FromFile<RefusedDownloadList>(path).refused)
+    urls.push_back(refusal.url);
+  return urls;
+}
+
+TEST_F(Downloads, TheRecordOfRefusalsKeepsOnlyWhatTheDocumentsInHandStillOffer) {
+  // Made for a later version of the game.
+  for (const std::string doll : {"bea", "cleo"}) {
+    ListDoll(doll);
+    Serve("/bundles/dollsdressup/" + doll + "dressup.bundle",
+          support::Zip({{doll + "dressup.template.json", R"({"components": {"sparkle": {}}})"}}));
+  }
+  // A template of its name, where play asks for a sprite.
+  items.additionalTextures.bundlesInfo.emplace_back("garden", "1");
+  Serve("/bundles/textures/garden.bundle", support::Zip({{"garden.template.json", "{}"}}));
+  ListDoll("anna").dressUpBackgroundName = "garden";
+  Play();
+  const auto url = [&](const std::string& file) { return server.Url("/bundles/" + file + ".bundle"); };
+  const std::vector<std::string> refused = RefusedUrls();
+  EXPECT_THAT(refused, UnorderedElementsAre(url("dollsdressup/beadressup"), url("dollsdressup/cleodressup"),
+                                            url("textures/garden")));
+
+  std::erase_if(dolls.dolls, [](const DollResources& doll) { return doll.dollName != "bea"; });
+  items.additionalTextures.bundlesInfo.clear();
+  // Taken as empty, a document offers nothing, yet says nothing of what the server offers.
+  for (const std::string document : {"dollsList", "AdditionalItems"}) {
+    SCOPED_TRACE(document);
+    editMain = [document](MainGameConfig& main) {
+      std::erase_if(main.versionsConfig,
+                    [&](const ConfigInfo& entry) { return entry.configName == document; });
+    };
+    Play();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(document)));
+    EXPECT_EQ(RefusedUrls(), refused);
+  }
+
+  editMain = [](MainGameConfig&) {};
+  Play();
+  EXPECT_THAT(RefusedUrls(), ElementsAre(url("dollsdressup/beadressup")));
+  EXPECT_THAT(Sent("/bundles/"), IsEmpty()) << "she is still refused";
+  EXPECT_THAT(menu->events, ElementsAre("placeholder bea"));
+}
+
 // What the server sends to tell its files apart, for a bundle that the documents list without a version.
 enum class Validators { TagAndDate, DateAlone, Neither };
 
@@ -436,6 +542,29 @@ TEST_P(RefusedWithoutVersion, IsAskedForOnlyOnceItHasChanged) {
   EXPECT_THAT(menu->events, ElementsAre("placeholder anna", "swap anna"));
   EXPECT_THAT(Registered(), Contains("garden "));
 }
+
+// Those whose server sends neither validator, which are asked for once a day.
+using RefusedWithoutValidators = RefusedWithoutVersion;
+
+TEST_P(RefusedWithoutValidators, AreAskedForADayAfterTheClockWasSetBack) {
+  items.additionalTextures.bundlesInfo.emplace_back("garden", "");
+  ListDoll("anna").dressUpBackgroundName = "garden";
+  ServeGarden(support::Zip({{"garden.template.json", "{}"}}));
+  const std::int64_t refusedAt = Clock::UnixMillis();
+  engineOptions.calendarUnixMillis = refusedAt;
+  PlayForAWhile();
+  EXPECT_EQ(TimesRefused(), 1);
+
+  engineOptions.calendarUnixMillis = refusedAt - 10 * DownloadRefusals::kDayMillis;
+  PlayForAWhile();
+  EXPECT_THAT(Asked(), IsEmpty());
+  *engineOptions.calendarUnixMillis += DownloadRefusals::kDayMillis + 60'000;
+  PlayForAWhile();
+  EXPECT_THAT(Asked(), ElementsAre("")) << "though the clock is still behind the refusal";
+}
+
+INSTANTIATE_TEST_SUITE_P(ServerSends, RefusedWithoutValidators, ::testing::Values(Validators::Neither),
+                         [](const auto& row) { return std::string(EnumName(row.param)); });
 
 INSTANTIATE_TEST_SUITE_P(ServerSends, RefusedWithoutVersion,
                          ::testing::Values(Validators::TagAndDate, Validators::DateAlone,

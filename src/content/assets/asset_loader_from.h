@@ -36,6 +36,9 @@ class AssetLoaderFrom {
     if (!prefab || !isUnusable) co_return prefab.Instantiate(parent.get());
     try {
       co_return prefab.Instantiate(parent.get());
+    } catch (const IoError&) {
+      // The device's passing fault, such as a read of the game's own files: the bundle is as good as before.
+      throw;
     } catch (const Error&) {
       isUnusable();
       throw;

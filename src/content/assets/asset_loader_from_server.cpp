@@ -25,6 +25,9 @@ Task<std::shared_ptr<T>> AssetLoaderFromServer::Take(std::string assetName, std:
   std::shared_ptr<T> asset;
   try {
     asset = bundle->Load<T>(assetName);
+  } catch (const IoError&) {
+    // The device's passing fault, such as a read of the game's own files: the bundle is as good as before.
+    throw;
   } catch (const Error&) {
     _isUnusable(url);
     throw;

@@ -11,6 +11,22 @@
 #include "engine/tasks/waits.h"
 
 namespace ribbon {
+namespace {
+
+// A part without a name or a version is never downloaded.
+std::optional<BundleInfo> PartKey(const std::string& dollName, const BundleInfo& part) {
+  if (part.name.empty() || part.version.empty()) return std::nullopt;
+  const std::string name = dollName + part.name;
+  return BundleInfo(name, part.version, BundleAddress("dolls" + part.name, name));
+}
+
+std::vector<BundleInfo> PartsOf(const DollResources& doll) {
+  return {doll.dollMainMenuNameWithVersion, doll.dollSkinningCareNameWithVersion,
+          doll.dollDressUpNameWithVersion};
+}
+
+}  // namespace
+
 DollAssetsLoader::DollAssetsLoader(Ref<IAssetLoader> assetLoader) : _assetLoader(std::move(assetLoader)) {
   _assetLoader->SetData(_cashedItems);
 }
@@ -55,12 +71,11 @@ Task<std::shared_ptr<Bundle>> DollAssetsLoader::GetAssetBundle(std::string path)
 
 bool DollAssetsLoader::IsNeedToDownloadDoll(const DollResources& doll, const AdditionalItemsConfig& items) {
   std::vector<BundleInfo> keys;
-  for (const BundleInfo& part : {doll.dollMainMenuNameWithVersion, doll.dollSkinningCareNameWithVersion,
-                                 doll.dollDressUpNameWithVersion}) {
-    if (part.name.empty() || part.version.empty()) continue;
-    const std::string name = doll.dollName + part.name;
-    keys.emplace_back(name, part.version, BundleAddress("dolls" + part.name, name));
-    _expectedAssets[name] = ExpectedAssets::DollPart(part.name, name);
+  for (const BundleInfo& part : PartsOf(doll)) {
+    const std::optional<BundleInfo> key = PartKey(doll.dollName, part);
+    if (!key) continue;
+    keys.push_back(*key);
+    _expectedAssets[key->name] = ExpectedAssets::DollPart(part.name, key->name);
   }
   // Also those that an earlier doll has queued: she cannot open without them. They are still downloaded once.
   for (const AdditionalBundleDoll& item : ItemsOf(doll, items)) {
@@ -182,6 +197,20 @@ Task<> DollAssetsLoader::DownloadMissingPetsFromServer() {
     if (co_await LoadByKey(pet) || _cashedItems->HasAnyVersion(pet.name)) AnnouncePet(pet.name);
     co_await NextFrame();
   }
+}
+
+void DollAssetsLoader::ForgetRefusalsNotOffered(const DollsResources& dolls,
+                                                const AdditionalItemsConfig& items) {
+  std::set<std::string> offered;
+  for (const DollResources& doll : dolls.dolls) {
+    for (const BundleInfo& part : PartsOf(doll))
+      if (const std::optional<BundleInfo> key = PartKey(doll.dollName, part)) offered.insert(key->url);
+  }
+  for (const AdditionalBundlesDoll* group :
+       {&items.additionalTextures, &items.additionalParticles, &items.petsNames})
+    for (const BundleInfo& bundle : group->bundlesInfo)
+      offered.insert(BundleAddress(group->folderName, bundle.name));
+  _refusals.KeepOnly(offered);
 }
 
 void DollAssetsLoader::AnnouncePet(const std::string& name) {

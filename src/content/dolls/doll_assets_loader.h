@@ -40,6 +40,9 @@ class DollAssetsLoader : public IDollLoader {
 
   // Tells the pets controller, as soon as there is one, that the pet can be loaded.
   static void AnnouncePet(const std::string& name);
+  // Forgets the refusals of every address that neither document offers any more. Both must be the server's
+  // or the cache's, not stand-ins for documents that could not be had.
+  void ForgetRefusalsNotOffered(const DollsResources& dolls, const AdditionalItemsConfig& items);
 
  private:
   struct MissingDoll {

@@ -37,7 +37,21 @@ void RefusedDownload::DeclareFields(Fields& fields) {
 
 void RefusedDownloadList::DeclareFields(Fields& fields) { fields("refused", refused); }
 
-DownloadRefusals::DownloadRefusals() : _refused(ReadRecord()) {}
+DownloadRefusals::DownloadRefusals() : _refused(ReadRecord()) {
+  // Otherwise one without a version would wait for its daily check for as long as the clock is behind.
+  if (DateNoneAfterNow()) Save();
+}
+
+bool DownloadRefusals::DateNoneAfterNow() {
+  const std::int64_t now = Clock::UnixMillis();
+  bool isChanged = false;
+  for (RefusedDownload& refusal : _refused) {
+    if (refusal.refusedAt <= now) continue;
+    refusal.refusedAt = now;
+    isChanged = true;
+  }
+  return isChanged;
+}
 
 bool DownloadRefusals::Holds(const BundleInfo& key) const {
   if (_refusedInThisRun.contains(key.url)) return true;
@@ -66,6 +80,12 @@ void DownloadRefusals::Note(const BundleInfo& key, const WebResponse& response) 
   } else if (!response.Failed() && Drop(key.url)) {
     Save();
   }
+}
+
+void DownloadRefusals::KeepOnly(const std::set<std::string>& offeredUrls) {
+  if (std::erase_if(_refused,
+                    [&](const RefusedDownload& refusal) { return !offeredUrls.contains(refusal.url); }))
+    Save();
 }
 
 bool DownloadRefusals::Drop(const std::string& url) {

@@ -33,7 +33,7 @@ struct RefusedDownloadList {
 // The downloads that came whole and that this game could not use, as a doll made for a later version would
 // be. Asking again cannot help while the server offers the same file, so they are remembered in the data
 // folder: by the version that the documents give, or else by the server's `ETag` or `Last-Modified`, or else
-// for a day. It is read at construction.
+// for a day; and only while the documents offer the address. It is read at construction.
 class DownloadRefusals {
  public:
   static constexpr std::int64_t kDayMillis = std::int64_t{24} * 60 * 60 * 1000;
@@ -48,8 +48,13 @@ class DownloadRefusals {
   void AskIfChanged(const BundleInfo& key, WebAssetRequest& request) const;
   // What the answer to a download of the key tells: a refusal, the same file again, or a file admitted.
   void Note(const BundleInfo& key, const WebResponse& response);
+  // Drops the refusals of addresses that the documents no longer offer, so that the record stays as small as
+  // they are. Call it only with every document that offers addresses in hand.
+  void KeepOnly(const std::set<std::string>& offeredUrls);
 
  private:
+  // A refusal dated after now, by a clock that has since been set back, is taken as made now.
+  bool DateNoneAfterNow();
   const RefusedDownload* Find(const std::string& url) const;
   // Whether there was a refusal of the address.
   bool Drop(const std::string& url);

@@ -64,11 +64,16 @@ void HoldInMemory(const std::string& path, std::shared_ptr<Bundle> bundle) {
 }
 
 // The archive is whole and undamaged by the time this runs, so what fails here is the server's file as it
-// stands.
+// stands, but for a passing fault of the device: a read of the game's own files that fails (too many open
+// files, an update replacing them), or memory running short in the archive's library (both `IoError`) or
+// elsewhere (`std::bad_alloc`, which is no `Error`). Those say nothing of the file, which is tried again as
+// after a network fault.
 template <class Check>
 auto AsRefusal(Check check) {
   try {
     return check();
+  } catch (const IoError&) {
+    throw;
   } catch (const Error& error) {
     throw RefusedBundle(error.what());
   }

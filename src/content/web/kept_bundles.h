@@ -20,7 +20,8 @@ class KeptBundles {
   // Opens a download and keeps it in place of the earlier one, while the frames go on: all but the building
   // of its templates and the check runs aside, the write included. Fails, and keeps nothing, when it is not a
   // whole bundle or fails a checksum other than 0 (`FormatError`), or when an asset of it does not load or it
-  // fails the check (`RefusedBundle`).
+  // fails the check (`RefusedBundle`). A passing fault of the device is never a refusal: a read of the game's
+  // own files that fails, or of the archive that memory runs short for, is an `IoError`.
   static Task<std::shared_ptr<Bundle>> Admit(std::string url, std::shared_ptr<const std::string> bytes,
                                              std::uint32_t version, std::uint32_t crc,
                                              BundleCheck check = {});

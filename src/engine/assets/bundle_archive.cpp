@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <optional>
@@ -112,14 +113,17 @@ class ZipSource final : public BundleSource {
     const Entry& entry = found->second;
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
         zip_fopen_index(_archive.get(), entry.index, 0), zip_fclose);
-    if (!file) Fail(fmt::format("cannot open {}: {}", name, zip_strerror(_archive.get())));
+    if (!file) {
+      FailReading(*zip_get_error(_archive.get()),
+                  fmt::format("cannot open {}: {}", name, zip_strerror(_archive.get())));
+    }
 
     // The checksum is tested at the end of the data, so one more read must find that end.
     std::string bytes(entry.size, '\0');
     char extra = 0;
     if (std::cmp_not_equal(zip_fread(file.get(), bytes.data(), bytes.size()), bytes.size()) ||
         zip_fread(file.get(), &extra, 1) != 0) {
-      Fail(fmt::format("{} is damaged", name));
+      FailReading(*zip_file_get_error(file.get()), fmt::format("{} is damaged", name));
     }
     return bytes;
   }
@@ -141,14 +145,30 @@ class ZipSource final : public BundleSource {
     throw FormatError(fmt::format("{}: {}", _name, reason));
   }
 
+  // The library, or the inflater under it, could not allocate what it needed: no sign of damage, and the
+  // same read may well succeed later.
+  static bool IsShortOfMemory(const zip_error_t& error) {
+    const int code = zip_error_code_zip(&error);
+    return code == ZIP_ER_MEMORY || (code == ZIP_ER_ZLIB && zip_error_code_system(&error) == Z_MEM_ERROR);
+  }
+  [[noreturn]] void FailForMemory() const {
+    throw IoError(fmt::format("{}: out of memory while reading it", _name));
+  }
+  [[noreturn]] void FailReading(const zip_error_t& error, std::string_view reason) const {
+    if (IsShortOfMemory(error)) FailForMemory();
+    Fail(reason);
+  }
+
   // Takes the source, and the error that its making may have set.
   void OpenArchive(zip_source_t* source, zip_error_t& error) {
     if (source) _archive.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
     const std::string reason = zip_error_strerror(&error);
+    const bool isShortOfMemory = IsShortOfMemory(error);
     zip_error_fini(&error);
     if (_archive) return;
     zip_source_free(source);
     if (_feed && _feed->Failure()) throw *_feed->Failure();
+    if (isShortOfMemory) FailForMemory();
     Fail("not a bundle: " + reason);
   }
 

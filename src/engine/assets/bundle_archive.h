@@ -7,7 +7,8 @@
 #include "engine/tasks/task.h"
 
 // Bundles as zip archives, held in memory. One that is damaged or past the limits on size and number of
-// entries throws `FormatError`, and a file that cannot be read `IoError`; both name the bundle.
+// entries throws `FormatError`, and a file that cannot be read, or a read that memory runs short for,
+// `IoError`; both name the bundle.
 namespace engine {
 
 inline constexpr char kBundleExtension[] = ".bundle";
