@@ -8,6 +8,7 @@
 #include "core/utility/encoding_service.h"
 #include "device/desktop.h"
 #include "dressup/doll_dress_up.h"
+#include "dressup/pets/pet.h"
 #include "engine/data/records.h"
 #include "engine/draw/texture.h"
 #include "engine/scene/component_registry.h"
@@ -68,7 +69,13 @@ void HubTest::ListBackground(const std::string& name) {
 
 void HubTest::ListPet(const std::string& name, const std::string& version) {
   Serve("/bundles/pets/" + name + ".bundle",
-        support::Zip({{"version.txt", version}, {name + ".template.json", "{}"}}));
+        support::Zip({{"version.txt", version},
+                      {name + ".template.json", R"({"components": {"Pet": {}}})"},
+                      {PetBundle::UiTemplate(name) + ".template.json", R"({"components": {"PetInUI": {}}})"},
+                      {"a.png", Texture::Blank({2, 2})->EncodePng()},
+                      {PetBundle::Preview(name) + ".sprite.json",
+                       R"({"texture": "a.png", "rect": [0, 0, 2, 2], "size": [2, 2]})"},
+                      {PetBundle::Colors + std::string(".asset.json"), R"({"colors": []})"}}));
   std::erase_if(items.petsNames.bundlesInfo, [&](const BundleInfo& pet) { return pet.name == name; });
   items.petsNames.bundlesInfo.emplace_back(name, version);
 }
@@ -112,6 +119,8 @@ void HubTest::RegisterDollComponents() {
   components.Add<Inert<DollSkinningCare>>(kParts[1]);
   components.Add<Inert<DollDressUp>>(kParts[2]);
   components.Add<Inert<SlotOnTable>>("slot");
+  // The pets' own, which do nothing until they are made.
+  components.Add<Pet, PetInUI>();
 }
 
 void HubTest::Launch(const std::string& serverUrl) {

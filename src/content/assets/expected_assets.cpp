@@ -2,6 +2,7 @@
 
 #include "content/assets/asset_loader.h"
 #include "dressup/doll_dress_up.h"
+#include "dressup/pets/pet.h"
 #include "engine/assets/bundle.h"
 #include "engine/draw/sprite.h"
 #include "engine/particles/particle_system.h"
@@ -29,6 +30,13 @@ BundleCheck TemplateOf(std::string name) {
   };
 }
 
+// Every one of them.
+BundleCheck All(std::vector<BundleCheck> checks) {
+  return [checks = std::move(checks)](Bundle& bundle) {
+    for (const BundleCheck& check : checks) check(bundle);
+  };
+}
+
 }  // namespace
 
 BundleCheck DollPart(const std::string& part, std::string name) {
@@ -45,7 +53,12 @@ BundleCheck Particle(std::string name) { return TemplateOf<ParticleSystem>(std::
 
 BundleCheck Category(std::string name) { return Holding<SpriteAtlas>(std::move(name), "sprite atlas"); }
 
-// The pets controller takes its template, and more besides, which it reports when it is missing.
-BundleCheck Pet(std::string name) { return Holding<Template>(std::move(name), "template"); }
+// The thumbnail and the colours as she is listed, the template as she comes, and the one for a window, since
+// any pet that is downloaded may be a week's prize.
+BundleCheck Pet(std::string name) {
+  return All({Holding<Sprite>(PetBundle::Preview(name), "sprite"),
+              Holding<PetsColors>(PetBundle::Colors, "data asset"), TemplateOf<ribbon::Pet>(name),
+              TemplateOf<PetInUI>(PetBundle::UiTemplate(name))});
+}
 
 }  // namespace ribbon::ExpectedAssets
