@@ -2,6 +2,7 @@
 
 #include "content/assets/asset_loader.h"
 #include "dressup/doll_dress_up.h"
+#include "dressup/pages/category_pictures.h"
 #include "dressup/pets/pet.h"
 #include "engine/assets/bundle.h"
 #include "engine/draw/sprite.h"
@@ -51,7 +52,17 @@ BundleCheck Background(std::string name) { return Holding<Sprite>(std::move(name
 
 BundleCheck Particle(std::string name) { return TemplateOf<ParticleSystem>(std::move(name)); }
 
-BundleCheck Category(std::string name) { return Holding<SpriteAtlas>(std::move(name), "sprite atlas"); }
+// Its atlas serves for nothing but the pictures of the category's button.
+BundleCheck Category(std::string name) {
+  return [name = std::move(name)](Bundle& bundle) {
+    Holding<SpriteAtlas>(name, "sprite atlas")(bundle);
+    const std::shared_ptr<SpriteAtlas> atlas = bundle.Load<SpriteAtlas>(name);
+    for (const char* picture : {kCategoryButton, kChosenCategoryButton}) {
+      if (!atlas->GetSprite(picture))
+        throw FormatError(bundle.PlaceOf(name) + " holds no picture " + picture + " for its button");
+    }
+  };
+}
 
 // The thumbnail and the colours as she is listed, the template as she comes, and the one for a window, since
 // any pet that is downloaded may be a week's prize.
