@@ -318,6 +318,8 @@ TEST_F(Downloads, ADownloadThatWouldFailInPlayIsFetchedOnceAndArrivesOnceTheServ
       {"fern",
        support::Zip({{"a.png", Texture::Blank({2, 2})->EncodePng()}, {"ferndressup.sprite.json", sprite}})},
       {"gina", support::Zip({{"ginadressup.template.json", R"({"components": {"mainmenu": {}}})"}})},
+      // Without the thumbnails and lists that her dress-up screen takes.
+      {"iris", support::Zip({{"irisdressup.template.json", R"({"components": {"dressup": {}}})"}})},
   };
   for (const auto& [doll, bundle] : dressUps) {
     ListDoll(doll);

@@ -34,10 +34,26 @@ struct Inert : T {
 
 const std::string kParts[] = {"mainmenu", "skinningcare", "dressup"};
 
+// Empty, as the dress-up screen takes them of a doll.
+const std::string kDressUpDependencies[] = {"categoryForPlayAnimation", "colorsForItems", "conflictingList",
+                                            "dollItemCategories", "takeOffCategories"};
+
 std::string DollBundle(const std::string& doll, const std::string& part, const std::string& label) {
-  const std::string text =
-      fmt::format(R"({{"name": "{} {}", "components": {{"{}": {{}}}}}})", doll, label, part);
-  return support::Zip({{doll + part + ".template.json", text}});
+  std::vector<std::pair<std::string, std::string>> entries;
+  std::string fields;
+  if (part == "dressup") {
+    entries = {{"preview.atlas.json", R"({"sprites": []})"}};
+    fields = R"("dependencies": {"preview": "preview")";
+    for (const std::string& name : kDressUpDependencies) {
+      entries.emplace_back(name + ".asset.json", "{}");
+      fields += fmt::format(R"(, "{0}": "{0}")", name);
+    }
+    fields += "}";
+  }
+  entries.emplace_back(
+      doll + part + ".template.json",
+      fmt::format(R"({{"name": "{} {}", "components": {{"{}": {{{}}}}}}})", doll, label, part, fields));
+  return support::Zip(entries);
 }
 
 }  // namespace

@@ -38,13 +38,20 @@ BundleCheck All(std::vector<BundleCheck> checks) {
   };
 }
 
+// The screen that she opens takes them all.
+BundleCheck DressUpDependencies(std::string name) {
+  return [name = std::move(name)](Bundle& bundle) {
+    Prefab<DollDressUp>(bundle.Load<Template>(name))->dependencies.CheckComplete();
+  };
+}
+
 }  // namespace
 
 BundleCheck DollPart(const std::string& part, std::string name) {
   if (part == AssetLoader::DollMainMenuKey) return TemplateOf<DollInMainMenu>(std::move(name));
   if (part == AssetLoader::SkinningCareFolderInStreamingAsset)
     return TemplateOf<DollSkinningCare>(std::move(name));
-  if (part == "dressup") return TemplateOf<DollDressUp>(std::move(name));
+  if (part == "dressup") return All({TemplateOf<DollDressUp>(name), DressUpDependencies(name)});
   return Holding<Template>(std::move(name), "template");
 }
 
