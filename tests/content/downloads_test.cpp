@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "content/dolls/doll_assets_loader.h"
@@ -9,6 +10,7 @@
 #include "core/utility/json_files.h"
 #include "engine/assets/bundle.h"
 #include "engine/base/enum_names.h"
+#include "engine/data/json.h"
 #include "engine/draw/texture.h"
 #include "engine/tasks/clock.h"
 #include "server/routes.h"
@@ -318,6 +320,8 @@ TEST_F(Downloads, ADownloadThatWouldFailInPlayIsFetchedOnceAndArrivesOnceTheServ
       {"fern",
        support::Zip({{"a.png", Texture::Blank({2, 2})->EncodePng()}, {"ferndressup.sprite.json", sprite}})},
       {"gina", support::Zip({{"ginadressup.template.json", R"({"components": {"mainmenu": {}}})"}})},
+      // Without the thumbnails and lists that her dress-up screen takes.
+      {"iris", support::Zip({{"irisdressup.template.json", R"({"components": {"dressup": {}}})"}})},
   };
   for (const auto& [doll, bundle] : dressUps) {
     ListDoll(doll);
@@ -460,6 +464,34 @@ TEST_F(Downloads, TheRecordOfRefusalsKeepsOnlyWhatTheDocumentsInHandStillOffer) 
   EXPECT_THAT(RefusedUrls(), ElementsAre(url("dollsdressup/beadressup")));
   EXPECT_THAT(Sent("/bundles/"), IsEmpty()) << "she is still refused";
   EXPECT_THAT(menu->events, ElementsAre("placeholder bea"));
+}
+
+// A category's atlas serves only for the pictures of her button, so one without them is of no use to play.
+TEST_F(Downloads, ACategoryWithoutThePicturesOfItsButtonIsRefusedOnce) {
+  const auto atlas = [](const std::vector<std::string>& pictures) {
+    Json sprites = Json::array();
+    for (const std::string& name : pictures)
+      sprites.push_back({{"name", name}, {"texture", "a.png"}, {"rect", {0, 0, 2, 2}}, {"size", {2, 2}}});
+    return support::Zip({{"a.png", Texture::Blank({2, 2})->EncodePng()},
+                         {"wings.atlas.json", Json{{"sprites", sprites}}.dump()}});
+  };
+  items.additionalTextures.bundlesInfo.emplace_back("wings", "");
+  ListDoll("anna").additionalCategoriesList = {"wings"};
+  const std::vector<std::string> cases[] = {{"btn"}, {"btn_active"}, {"wing", "wing_active"}};
+  for (const std::vector<std::string>& pictures : cases) {
+    SCOPED_TRACE(pictures.front());
+    items.additionalTextures.bundlesInfo.back().version += "1";
+    Serve("/bundles/textures/wings.bundle", atlas(pictures));
+    Play();
+    StepSeconds(40);
+    EXPECT_THAT(Sent("/bundles/textures/"), SizeIs(1));
+    Play();
+    StepSeconds(40);
+    EXPECT_THAT(Sent("/bundles/textures/"), IsEmpty());
+    EXPECT_THAT(Registered(), Not(Contains(HasSubstr("wings"))));
+    EXPECT_THAT(menu->events, Each(StartsWith("placeholder")));
+  }
+  ErrorsBesideOffers();
 }
 
 // What the server sends to tell its files apart, for a bundle that the documents list without a version.

@@ -8,6 +8,7 @@
 #include "core/utility/encoding_service.h"
 #include "device/desktop.h"
 #include "dressup/doll_dress_up.h"
+#include "dressup/pets/pet.h"
 #include "engine/data/records.h"
 #include "engine/draw/texture.h"
 #include "engine/scene/component_registry.h"
@@ -33,10 +34,26 @@ struct Inert : T {
 
 const std::string kParts[] = {"mainmenu", "skinningcare", "dressup"};
 
+// Empty, as the dress-up screen takes them of a doll.
+const std::string kDressUpDependencies[] = {"categoryForPlayAnimation", "colorsForItems", "conflictingList",
+                                            "dollItemCategories", "takeOffCategories"};
+
 std::string DollBundle(const std::string& doll, const std::string& part, const std::string& label) {
-  const std::string text =
-      fmt::format(R"({{"name": "{} {}", "components": {{"{}": {{}}}}}})", doll, label, part);
-  return support::Zip({{doll + part + ".template.json", text}});
+  std::vector<std::pair<std::string, std::string>> entries;
+  std::string fields;
+  if (part == "dressup") {
+    entries = {{"preview.atlas.json", R"({"sprites": []})"}};
+    fields = R"("dependencies": {"preview": "preview")";
+    for (const std::string& name : kDressUpDependencies) {
+      entries.emplace_back(name + ".asset.json", "{}");
+      fields += fmt::format(R"(, "{0}": "{0}")", name);
+    }
+    fields += "}";
+  }
+  entries.emplace_back(
+      doll + part + ".template.json",
+      fmt::format(R"({{"name": "{} {}", "components": {{"{}": {{{}}}}}}})", doll, label, part, fields));
+  return support::Zip(entries);
 }
 
 }  // namespace
@@ -68,7 +85,13 @@ void HubTest::ListBackground(const std::string& name) {
 
 void HubTest::ListPet(const std::string& name, const std::string& version) {
   Serve("/bundles/pets/" + name + ".bundle",
-        support::Zip({{"version.txt", version}, {name + ".template.json", "{}"}}));
+        support::Zip({{"version.txt", version},
+                      {name + ".template.json", R"({"components": {"Pet": {}}})"},
+                      {PetBundle::UiTemplate(name) + ".template.json", R"({"components": {"PetInUI": {}}})"},
+                      {"a.png", Texture::Blank({2, 2})->EncodePng()},
+                      {PetBundle::Preview(name) + ".sprite.json",
+                       R"({"texture": "a.png", "rect": [0, 0, 2, 2], "size": [2, 2]})"},
+                      {PetBundle::Colors + std::string(".asset.json"), R"({"colors": []})"}}));
   std::erase_if(items.petsNames.bundlesInfo, [&](const BundleInfo& pet) { return pet.name == name; });
   items.petsNames.bundlesInfo.emplace_back(name, version);
 }
@@ -112,6 +135,8 @@ void HubTest::RegisterDollComponents() {
   components.Add<Inert<DollSkinningCare>>(kParts[1]);
   components.Add<Inert<DollDressUp>>(kParts[2]);
   components.Add<Inert<SlotOnTable>>("slot");
+  // The pets' own, which do nothing until they are made.
+  components.Add<Pet, PetInUI>();
 }
 
 void HubTest::Launch(const std::string& serverUrl) {

@@ -23,7 +23,7 @@ class HubTest : public WebTest {
 
   // Serves the runs that follow with the game's own resources and components, for the build's packed content.
   void UseGameContent();
-  // The stand-ins of the dolls' components, which their templates here name.
+  // The stand-ins of the dolls' components, which their templates here name, and the pets' components.
   static void RegisterDollComponents();
   // A new run, up to the hub's creation.
   void Launch() { Launch(server.BaseUrl()); }

@@ -28,6 +28,15 @@ struct Pets : Dressing {
     }
     throw PlayError("the pet has no zone 1");
   }
+  // Where pet 4's download is kept; empty while it is not.
+  static std::string KeptFox() {
+    for (const BundleInfo& entry : GameDataManager::GetCashedItems()) {
+      if (entry.name == "pet_004") return KeptBundles::PathOf(entry.url);
+    }
+    return std::string();
+  }
+  // Downloads her in a start of its own, then breaks what she is kept as.
+  std::string KeepFoxWhoCannotCome();
   std::vector<int> Unlocked() {
     std::vector<int> ids;
     const std::vector<Ref<Node>> locks = FindAll("Thumbnails/Frame/Lock");
@@ -39,6 +48,43 @@ struct Pets : Dressing {
 };
 
 float Distance(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+using Change = std::function<std::string(const std::string& entry, std::string text)>;
+
+// The bundle with the entries that `change` returns an empty text for left out.
+std::string Changed(const std::string& path, const Change& change) {
+  const auto bundle = OpenBundleFile(path);
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const std::string& entry : bundle->Source().Entries()) {
+    if (std::string text = change(entry, bundle->Source().Read(entry)); !text.empty())
+      entries.emplace_back(entry, std::move(text));
+  }
+  return Zip(entries);
+}
+
+// Pet 4's as packed.
+std::string Fox(const Change& change) {
+  return Changed(TestServer::PackedContent() + "/bundles/pets/pet_004.bundle", change);
+}
+
+// Her template still names her, as a start checks, but it makes no pet.
+std::string WithoutPet(const std::string& entry, std::string text) {
+  return entry == "pet_004.template.json" ? "{}" : text;
+}
+
+std::vector<int> Ids(const std::vector<PreviewItem>& previews) {
+  std::vector<int> ids;
+  for (const PreviewItem& preview : previews) ids.push_back(preview.ID());
+  return ids;
+}
+
+std::string Pets::KeepFoxWhoCannotCome() {
+  QuickStart(*this);
+  WaitUntil("her download", [&] { return !KeptFox().empty(); });
+  const std::string path = KeptFox();
+  WriteFile(path, Changed(path, WithoutPet));
+  return path;
+}
 
 TEST_F(Pets, ThePageMarksThePetWithoutChoosingHerAgain) {
   QuickStart(*this);
@@ -101,16 +147,10 @@ TEST_F(Pets, AFailedDownloadShiftsNeitherLocksNorColours) {
 }
 
 TEST_F(Pets, OneWhoCannotComeLeavesHerThumbnailUnchosen) {
-  const auto fox = OpenBundleFile(TestServer::PackedContent() + "/bundles/pets/pet_004.bundle");
-  // Her template is there, since a download without it is not kept, but it makes no pet.
-  std::vector<std::pair<std::string, std::string>> entries;
-  for (const std::string& entry : fox->Source().Entries()) {
-    entries.emplace_back(entry, entry == "pet_004.template.json" ? "{}" : fox->Source().Read(entry));
-  }
-  Server().Publish("/bundles/pets/pet_004", Zip(entries));
   options.beforeScene = [] { GameDataManager::AddUnlockContestItem(4); };
+  KeepFoxWhoCannotCome();
   QuickStart(*this);
-  WaitUntil("her download", [&] { return Controller().GetItemsPreview().size() > 3; });
+  WaitUntil("her thumbnail", [&] { return Controller().GetItemsPreview().size() > 3; });
   Open();
   TapThumbnail(*this, 4);
   Wait(0.3);
@@ -126,21 +166,7 @@ TEST_F(Pets, OneWhoCannotComeLeavesHerThumbnailUnchosen) {
 
 TEST_F(Pets, AKeptPetWhoCannotComeIsDroppedAndDownloadedAgainAtTheNextStart) {
   options.beforeScene = [] { GameDataManager::AddUnlockContestItem(4); };
-  const auto kept = [] {
-    for (const BundleInfo& entry : GameDataManager::GetCashedItems()) {
-      if (entry.name == "pet_004") return KeptBundles::PathOf(entry.url);
-    }
-    return std::string();
-  };
-  QuickStart(*this);
-  WaitUntil("her download", [&] { return !kept().empty(); });
-  // Her template is still there, as a start checks, but it makes no pet.
-  const std::string path = kept();
-  std::vector<std::pair<std::string, std::string>> entries;
-  const auto fox = OpenBundleFile(path);
-  for (const std::string& entry : fox->Source().Entries())
-    entries.emplace_back(entry, entry == "pet_004.template.json" ? "{}" : fox->Source().Read(entry));
-  WriteFile(path, Zip(entries));
+  const std::string path = KeepFoxWhoCannotCome();
 
   const std::size_t fetched = Server().Requests("/bundles/pets/pet_004").size();
   QuickStart(*this);
@@ -149,17 +175,78 @@ TEST_F(Pets, AKeptPetWhoCannotComeIsDroppedAndDownloadedAgainAtTheNextStart) {
   TapThumbnail(*this, 4);
   Wait(0.3);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("pet 4 could not come")));
-  EXPECT_EQ(kept(), "");
+  EXPECT_EQ(KeptFox(), "");
   EXPECT_FALSE(FileExists(path));
   EXPECT_EQ(Server().Requests("/bundles/pets/pet_004").size(), fetched) << "not in this run";
 
   QuickStart(*this);
-  WaitUntil("her download", [&] { return !kept().empty(); });
+  WaitUntil("her download", [&] { return !KeptFox().empty(); });
   Open();
   TapThumbnail(*this, 4);
   WaitUntil("the pet", [] { return !!CurrentPet(); });
   EXPECT_EQ(CurrentPet()->Id, 4);
 }
+
+// Pet 4's bundle as the server has it, and the week of the contest. Hers is week 2.
+struct FoxBundle {
+  const char* what;
+  Change change;
+  int week = 1;
+};
+
+void PrintTo(const FoxBundle& bundle, std::ostream* out) { *out << bundle.what; }
+
+std::vector<std::string> Kept() {
+  std::vector<std::string> names;
+  for (const BundleInfo& entry : GameDataManager::GetCashedItems()) names.push_back(entry.name);
+  return names;
+}
+
+Change Without(std::string missing) {
+  return [=](const std::string& entry, std::string text) { return entry == missing ? "" : text; };
+}
+
+struct PetBundles : Pets, WithParamInterface<FoxBundle> {};
+
+// A downloaded pet is listed with her thumbnail and colours, comes as her template, and may be a week's prize
+// in a window of her own: a bundle that lacks any of these is refused once, rather than dropped in play and
+// fetched at every start.
+TEST_P(PetBundles, OneThatLacksWhatPlayTakesOfHerIsFetchedOnce) {
+  Server().Publish("/bundles/pets/pet_004", Fox(GetParam().change));
+  Server().SetContest(GetParam().week, server::Stage::Send);
+  for (const char* start : {"the first start", "the second start"}) {
+    SCOPED_TRACE(start);
+    QuickStart(*this);
+    WaitUntil("the last pet", [&] { return Controller().GetItemsPreview().back().ID() == 6; });
+    // And her window's template, were she this week's prize.
+    Wait(1);
+    EXPECT_THAT(Ids(Controller().GetItemsPreview()), ElementsAre(1, 2, 3, 5, 6));
+    EXPECT_THAT(Kept(), Not(Contains("pet_004")));
+    EXPECT_EQ(Server().Requests("/bundles/pets/pet_004").size(), 1u);
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("pet_004")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pets, PetBundles,
+                         Values(FoxBundle{"Thumbnail", Without("pet_004_preview.sprite.json")},
+                                // Her window's template names them, so it goes without them too.
+                                FoxBundle{"Colours",
+                                          [](const std::string& entry, std::string text) {
+                                            if (entry == "PetColor.asset.json") return std::string();
+                                            return entry == "pet_004_ui.template.json"
+                                                       ? ReplaceAll(text, R"("colors":"PetColor",)", "")
+                                                       : text;
+                                          }},
+                                FoxBundle{"WindowTemplateInHerWeek", Without("pet_004_ui.template.json"), 2},
+                                FoxBundle{"WindowTemplateInAnotherWeek", Without("pet_004_ui.template.json")},
+                                FoxBundle{"PetInHerTemplate", WithoutPet},
+                                FoxBundle{"PetInHerWindowTemplate",
+                                          [](const std::string& entry, std::string text) {
+                                            return entry == "pet_004_ui.template.json"
+                                                       ? std::string(R"({"components": {}})")
+                                                       : text;
+                                          }}),
+                         [](const TestParamInfo<FoxBundle>& info) { return std::string(info.param.what); });
 
 TEST_F(Pets, ABundleIsFoundByItsNameInTheCatalogue) {
   const auto fox = OpenBundleFile(TestServer::PackedContent() + "/bundles/pets/pet_004.bundle");

@@ -2,6 +2,8 @@
 
 #include "content/assets/asset_loader.h"
 #include "dressup/doll_dress_up.h"
+#include "dressup/pages/category_pictures.h"
+#include "dressup/pets/pet.h"
 #include "engine/assets/bundle.h"
 #include "engine/draw/sprite.h"
 #include "engine/particles/particle_system.h"
@@ -29,13 +31,27 @@ BundleCheck TemplateOf(std::string name) {
   };
 }
 
+// Every one of them.
+BundleCheck All(std::vector<BundleCheck> checks) {
+  return [checks = std::move(checks)](Bundle& bundle) {
+    for (const BundleCheck& check : checks) check(bundle);
+  };
+}
+
+// The screen that she opens takes them all.
+BundleCheck DressUpDependencies(std::string name) {
+  return [name = std::move(name)](Bundle& bundle) {
+    Prefab<DollDressUp>(bundle.Load<Template>(name))->dependencies.CheckComplete();
+  };
+}
+
 }  // namespace
 
 BundleCheck DollPart(const std::string& part, std::string name) {
   if (part == AssetLoader::DollMainMenuKey) return TemplateOf<DollInMainMenu>(std::move(name));
   if (part == AssetLoader::SkinningCareFolderInStreamingAsset)
     return TemplateOf<DollSkinningCare>(std::move(name));
-  if (part == "dressup") return TemplateOf<DollDressUp>(std::move(name));
+  if (part == "dressup") return All({TemplateOf<DollDressUp>(name), DressUpDependencies(name)});
   return Holding<Template>(std::move(name), "template");
 }
 
@@ -43,9 +59,24 @@ BundleCheck Background(std::string name) { return Holding<Sprite>(std::move(name
 
 BundleCheck Particle(std::string name) { return TemplateOf<ParticleSystem>(std::move(name)); }
 
-BundleCheck Category(std::string name) { return Holding<SpriteAtlas>(std::move(name), "sprite atlas"); }
+// Its atlas serves for nothing but the pictures of the category's button.
+BundleCheck Category(std::string name) {
+  return [name = std::move(name)](Bundle& bundle) {
+    Holding<SpriteAtlas>(name, "sprite atlas")(bundle);
+    const std::shared_ptr<SpriteAtlas> atlas = bundle.Load<SpriteAtlas>(name);
+    for (const char* picture : {kCategoryButton, kChosenCategoryButton}) {
+      if (!atlas->GetSprite(picture))
+        throw FormatError(bundle.PlaceOf(name) + " holds no picture " + picture + " for its button");
+    }
+  };
+}
 
-// The pets controller takes its template, and more besides, which it reports when it is missing.
-BundleCheck Pet(std::string name) { return Holding<Template>(std::move(name), "template"); }
+// The thumbnail and the colours as she is listed, the template as she comes, and the one for a window, since
+// any pet that is downloaded may be a week's prize.
+BundleCheck Pet(std::string name) {
+  return All({Holding<Sprite>(PetBundle::Preview(name), "sprite"),
+              Holding<PetsColors>(PetBundle::Colors, "data asset"), TemplateOf<ribbon::Pet>(name),
+              TemplateOf<PetInUI>(PetBundle::UiTemplate(name))});
+}
 
 }  // namespace ribbon::ExpectedAssets

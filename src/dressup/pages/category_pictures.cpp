@@ -13,8 +13,8 @@ namespace {
 void TakePictures(CategoryWithButtons& button, const std::shared_ptr<SpriteAtlas>& atlas,
                   const std::string& prefix) {
   if (!atlas) return;
-  button.DefaultBtn = atlas->GetSprite(prefix + "btn");
-  button.chosenBtn = atlas->GetSprite(prefix + "btn_active");
+  button.DefaultBtn = atlas->GetSprite(prefix + kCategoryButton);
+  button.chosenBtn = atlas->GetSprite(prefix + kChosenCategoryButton);
 }
 
 void CheckPictures(const CategoryWithButtons& button) {

@@ -5,6 +5,11 @@
 
 namespace ribbon {
 
+// The pictures of a category's button: in its own atlas by these names, in the default one after
+// "<category>_".
+inline constexpr char kCategoryButton[] = "btn";
+inline constexpr char kChosenCategoryButton[] = "btn_active";
+
 // Give the category buttons their pictures. A category whose pictures are missing is logged and left blank.
 
 // From the default atlas or, failing that, from the category's own downloaded one.

@@ -6,6 +6,15 @@
 
 namespace ribbon {
 
+// What a pet's bundle holds beside her template, which bears her name: all of it is taken in play.
+struct PetBundle {
+  static constexpr char Colors[] = "PetColor";
+
+  static std::string Preview(std::string_view petName) { return std::string(petName) + "_preview"; }
+  // For when she is a week's prize.
+  static std::string UiTemplate(std::string_view petName) { return std::string(petName) + "_ui"; }
+};
+
 // The data asset "PetColor": a pet's preset colours, zone 1 first.
 struct PetsColors {
   std::vector<Color> colors;

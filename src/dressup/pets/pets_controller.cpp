@@ -142,7 +142,8 @@ Task<std::pair<std::shared_ptr<Sprite>, std::shared_ptr<PetsColors>>> PetsContro
     std::string petName) {
   const auto bundle = co_await OpenPet(petName);
   co_return FromBundleOf(petName, [&] {
-    return std::pair(Take<Sprite>(*bundle, petName + "_preview"), Take<PetsColors>(*bundle, "PetColor"));
+    return std::pair(Take<Sprite>(*bundle, PetBundle::Preview(petName)),
+                     Take<PetsColors>(*bundle, PetBundle::Colors));
   });
 }
 
@@ -173,7 +174,8 @@ Task<Prefab<PetInUI>> PetsController::LoadUiPet(std::string PetsController::* na
       [this, name] { return std::ranges::count(petSettings, this->*name, &PetSettings::PetName) > 0; });
   const std::string petName = this->*name;
   const auto bundle = co_await OpenPet(petName);
-  co_return FromBundleOf(petName, [&] { return Prefab<PetInUI>(Take<Template>(*bundle, petName + "_ui")); });
+  co_return FromBundleOf(
+      petName, [&] { return Prefab<PetInUI>(Take<Template>(*bundle, PetBundle::UiTemplate(petName))); });
 }
 
 const PetSettings& PetsController::EntryOf(int id) const {
