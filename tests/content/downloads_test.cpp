@@ -372,9 +372,8 @@ class OwnFileFaults : public Downloads {
               R"({"texture": "face.png", "rect": [0, 0, 2, 2], "size": [2, 2]})");
     engineOptions.resourcesFolder = resources.Path();
     ListDoll("anna");
-    Serve(kDressUp, support::Zip({{"annadressup.template.json",
-                                   R"({"name": "anna 1", "components": {"dressup": {}},
-                                       "children": [{"components": {"SpriteRenderer": {"sprite": "face"}}}]})"}}));
+    Serve(kDressUp,
+          DollBundle("anna", "dressup", "1", R"({"components": {"SpriteRenderer": {"sprite": "face"}}})"));
   }
 
   // Until the end of the run.

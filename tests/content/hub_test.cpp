@@ -38,7 +38,10 @@ const std::string kParts[] = {"mainmenu", "skinningcare", "dressup"};
 const std::string kDressUpDependencies[] = {"categoryForPlayAnimation", "colorsForItems", "conflictingList",
                                             "dollItemCategories", "takeOffCategories"};
 
-std::string DollBundle(const std::string& doll, const std::string& part, const std::string& label) {
+}  // namespace
+
+std::string DollBundle(const std::string& doll, const std::string& part, const std::string& label,
+                       const std::string& children) {
   std::vector<std::pair<std::string, std::string>> entries;
   std::string fields;
   if (part == "dressup") {
@@ -50,13 +53,11 @@ std::string DollBundle(const std::string& doll, const std::string& part, const s
     }
     fields += "}";
   }
-  entries.emplace_back(
-      doll + part + ".template.json",
-      fmt::format(R"({{"name": "{} {}", "components": {{"{}": {{{}}}}}}})", doll, label, part, fields));
+  entries.emplace_back(doll + part + ".template.json",
+                       fmt::format(R"({{"name": "{} {}", "components": {{"{}": {{{}}}}}, "children": [{}]}})",
+                                   doll, label, part, fields, children));
   return support::Zip(entries);
 }
-
-}  // namespace
 
 HubTest::HubTest() {
   deviceOptions.contentFolder = shipped.Path();

@@ -6,6 +6,11 @@
 
 namespace ribbon {
 
+// A bundle of one part of a doll, whose template is named "<doll> <label>" and holds all that the part's
+// screen takes; `children` are its template's, as JSON objects separated by commas.
+std::string DollBundle(const std::string& doll, const std::string& part, const std::string& label,
+                       const std::string& children = {});
+
 // The download hub among fakes, with a small catalogue that a test may change between runs.
 class HubTest : public WebTest {
  protected:
