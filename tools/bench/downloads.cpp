@@ -22,9 +22,11 @@ bool HaveAllArrived() {
 }
 
 // From the doll check of a first start, when the downloads begin, until the last doll has taken her place,
-// while the player swipes to and fro as a new one does.
+// while the player swipes to and fro as a new one does. Every frame is drawn, as the player sees it: the
+// pictures of a doll who arrives are decoded and uploaded within the frames that are timed.
 double LongestDownloadFrame(const Setup& setup) {
   BenchPlayer player(setup, kLargeScreen);
+  player.drawing = engine::Drawing::On;
   player.options.beforeScene = [] {
     GameDataManager::OnAgeConfirmation(AgeStatus::More16);
     GameDataManager::OnAcceptPrivacyPolicyClick();

@@ -36,19 +36,26 @@ double PeakMemory(const Setup& setup) {
   return PeakResidentMegabytes();
 }
 
-// The dolls take turns. The tenth visit and the hundredth are to the same one.
+// The memory that visits keep: the least-squares trend of the resident memory after each visit from the tenth
+// to the hundredth, times the 90 visits between them. A single sample moves by some megabytes either way from
+// one visit to the next, with no trend, so the difference of two would be decided by chance; the trend weighs
+// them all. The first visits are left out, since what a first visit sets up once is not growth. The dolls
+// take turns, and the tenth visit and the hundredth are to the same one.
 double MemoryGrowth(const Setup& setup) {
+  constexpr int kFirstVisit = 10, kLastVisit = 100;
   BenchPlayer player(setup, kSmallScreen);
   player.StartWithAllDolls();
-  Samples everyTenth;
-  for (int visit = 1; visit <= 100; ++visit) {
+  Samples afterEach;
+  for (int visit = 1; visit <= kLastVisit; ++visit) {
     Visit(player, kDolls[visit % std::size(kDolls)]);
-    if (visit % 10 != 0) continue;
-    everyTenth.push_back(ResidentMegabytes());
-    setup.Explain(fmt::format("{:.1f} MB after {} visits", everyTenth.back(), visit));
+    if (visit < kFirstVisit) continue;
+    afterEach.push_back(ResidentMegabytes());
+    if (visit % 10 == 0) setup.Explain(fmt::format("{:.1f} MB after {} visits", afterEach.back(), visit));
   }
   player.ThrowIfErrors();
-  return everyTenth.back() - everyTenth.front();
+  const double perVisit = Slope(afterEach);
+  setup.Explain(fmt::format("{:.4f} MB a visit, by the trend", perVisit));
+  return perVisit * (kLastVisit - kFirstVisit);
 }
 
 }  // namespace bench
