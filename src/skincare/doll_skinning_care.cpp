@@ -1,6 +1,7 @@
 #include "skincare/doll_skinning_care.h"
 
 #include "content/assets/asset_loader.h"
+#include "content/assets/local_asset_loader.h"
 #include "content/download_manager.h"
 #include "core/entities/entity_creator.h"
 #include "core/events/audio_events.h"
@@ -25,6 +26,20 @@ void DifferentVariantSprite::DeclareFields(Fields& fields) {
 
 std::shared_ptr<Sprite> DollSkinningCare::DarkCircles() const {
   return spriteAtlas ? spriteAtlas->GetSprite(EnumName(DollSerializationBadOnFace::dark_circles)) : nullptr;
+}
+
+void DollSkinningCare::CheckComplete() const {
+  const bool hasFace = mainDollRenderer && blush && brows && eyes.renderer && eyes.pointForMainVariant &&
+                       eyes.pointForSecondVariant && mouth.renderer;
+  if (!spriteAtlas || !maskSprite || !(pixelsPerUnit > 0) || !hasFace)
+    throw NullReferenceError("the skin-care doll's template lacks a picture, a renderer or a density");
+  if (slotsKeys.empty()) throw NullReferenceError("the skin-care doll's template names no tools");
+  for (const SerializableSlotsNames& set : slotsKeys) {
+    for (const std::string& name : set.namesSlots) {
+      if (!LocalAssetLoader::ShipsToolSlot(name))
+        throw NullReferenceError("the skin-care doll's tool " + name + " does not come with the game");
+    }
+  }
 }
 
 void DollSkinningCare::OpenEyes() {
@@ -53,7 +68,7 @@ void DollSkinningCare::DeclareFields(Fields& fields) {
 }
 
 void DollSkinningCare::Awake() {
-  // The screen would be unplayable, so this is found again, and reported, when her tools are made.
+  // Her screen would be unplayable, and says so as it opens.
   if (!spriteAtlas) return;
   eyes.mainVariant = spriteAtlas->GetSprite(EnumName(DollsSerializationNamesOnFace::eyes));
   eyes.secondVariant = spriteAtlas->GetSprite(EnumName(DollsSerializationNamesOnFace::eyes_closed));

@@ -36,6 +36,10 @@ class DollSkinningCare : public Subscribed<Doll>, public IDollSkinningCare {
   std::vector<SerializableSlotsNames> slotsKeys;
 
   std::shared_ptr<Sprite> DarkCircles() const;
+  // Throws when her template leaves out something that her screens take: the pictures of her face and her
+  // tools, her mask with a density for it, the renderers of her face, and a set of tools for the first screen
+  // at least, each a slot that this version of the game has.
+  void CheckComplete() const;
 
   void OpenEyes() override;
   void ClosedEyes() override;

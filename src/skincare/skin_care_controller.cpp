@@ -43,6 +43,7 @@ Task<> SkinCareController::InitializeScreen(std::string dollName) {
   PrepareParts();
   _dollSkinningCare = co_await DownloadManager::DollLdr()->InstantiateSkinningCareDoll(
       dollName, skinCareSettings->parentForDoll);
+  _dollSkinningCare->CheckComplete();
   co_await LayOutTools();
 
   skinCareSettings->badCircleCreatorData.BadCircleSprite = _dollSkinningCare->DarkCircles();
@@ -55,6 +56,7 @@ Task<> SkinCareController::InitializeScreen(std::string dollName) {
 Task<> SkinCareController::InitializeTestScreen(Prefab<DollSkinningCare> doll) {
   PrepareParts();
   _dollSkinningCare = EntityCreator::CreateEntity(doll, skinCareSettings->parentForDoll);
+  _dollSkinningCare->CheckComplete();
   co_await LayOutTools();
   skinCareSettings->eyebrowHairsCreatorData = _dollSkinningCare->eyebrowHairsCreatorData;
   CreateBlemishes();

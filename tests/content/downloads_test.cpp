@@ -10,6 +10,7 @@
 #include "core/utility/json_files.h"
 #include "engine/assets/bundle.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/strings.h"
 #include "engine/data/json.h"
 #include "engine/draw/texture.h"
 #include "engine/tasks/clock.h"
@@ -360,6 +361,40 @@ TEST_F(Downloads, ADownloadThatWouldFailInPlayIsFetchedOnceAndArrivesOnceTheServ
   for (const auto& [doll, bundle] : dressUps) EXPECT_EQ(Open(doll), doll + " 2");
   EXPECT_THAT(Await(DownloadManager::AssetLoader()->LoadBackgroundDoll("garden")), NotNull());
   EXPECT_THAT(menu->events, Contains("swap hana"));
+}
+
+// Her skin-care screens take her atlas, her mask with its density, the renderers of her face and her tools,
+// which are slots of the game's own: a doll whose template leaves one out is refused once.
+TEST_F(Downloads, ASkinCareDollWithoutWhatHerScreensTakeIsFetchedOnce) {
+  const auto changed = [](std::string from, std::string to) {
+    return [=](std::string text) { return ReplaceAll(std::move(text), from, to); };
+  };
+  const std::map<std::string, TemplateEdit> rows = {
+      {"atlas", changed(R"("spriteAtlas": "face", )", "")},
+      {"mask", changed(R"("maskSprite": "mask",)", "")},
+      {"density", changed(R"("spriteAtlas")", R"("pixelsPerUnit": 0, "spriteAtlas")")},
+      {"eyes", changed(R"("renderer": "Open/Eyes", )", "")},
+      {"tools", changed(R"([{"namesSlots": ["cream"]}])", "[]")},
+      {"unknowntool", changed(R"(["cream"])", R"(["cream", "hairdryer"])")},
+  };
+  for (const auto& [doll, edit] : rows) {
+    ListDoll(doll);
+    Serve("/bundles/dollsskinningcare/" + doll + "skinningcare.bundle",
+          DollBundle(doll, "skinningcare", "1", {}, edit));
+  }
+  ListDoll("hana");
+  Play();
+  StepSeconds(40);
+  for (const auto& [doll, edit] : rows)
+    EXPECT_THAT(Sent("/bundles/dollsskinningcare/" + doll), SizeIs(1)) << doll;
+  EXPECT_THAT(Registered(),
+              AllOf(Contains(HasSubstr("skinningcare")).Times(1), Contains("hanaskinningcare 1")));
+  EXPECT_THAT(menu->events, AllOf(Contains("swap hana"), Contains(StartsWith("swap")).Times(1)));
+
+  Play();
+  StepSeconds(40);
+  EXPECT_THAT(Sent("/bundles/"), Each(Not(HasSubstr("skinningcare"))));
+  EXPECT_THAT(menu->events, AllOf(Contains("add hana"), Contains(StartsWith("add")).Times(1)));
 }
 
 // Her dress-up template draws a sprite of the game's own, whose files a test can make unreadable for a while,

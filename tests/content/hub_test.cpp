@@ -38,12 +38,29 @@ const std::string kParts[] = {"mainmenu", "skinningcare", "dressup"};
 const std::string kDressUpDependencies[] = {"categoryForPlayAnimation", "colorsForItems", "conflictingList",
                                             "dollItemCategories", "takeOffCategories"};
 
+// Her skin-care screens take her tools, her pictures and the renderers of her face.
+constexpr char kSkinningCareFields[] = R"("spriteAtlas": "face", "maskSprite": "mask",
+  "mainDollRenderer": "Body", "blush": "Blush", "brows": "Brows", "mouth": {"renderer": "Mouth"},
+  "eyes": {"renderer": "Open/Eyes", "pointForMainVariant": "Open", "pointForSecondVariant": "Closed"},
+  "slotsKeys": [{"namesSlots": ["cream"]}])";
+constexpr char kSkinningCareFace[] = R"(
+  {"name": "Body", "components": {"SpriteRenderer": {}}}, {"name": "Blush", "components": {"SpriteRenderer": {}}},
+  {"name": "Brows", "components": {"SpriteRenderer": {}}}, {"name": "Mouth", "components": {"SpriteRenderer": {}}},
+  {"name": "Open", "children": [{"name": "Eyes", "components": {"SpriteRenderer": {}}}]}, {"name": "Closed"})";
+
 }  // namespace
 
 std::string DollBundle(const std::string& doll, const std::string& part, const std::string& label,
-                       const std::string& children) {
+                       std::string children, const TemplateEdit& edit) {
   std::vector<std::pair<std::string, std::string>> entries;
   std::string fields;
+  if (part == "skinningcare") {
+    entries = {{"face.atlas.json", R"({"sprites": []})"},
+               {"a.png", Texture::Blank({2, 2})->EncodePng()},
+               {"mask.sprite.json", R"({"texture": "a.png", "rect": [0, 0, 2, 2], "size": [2, 2]})"}};
+    fields = kSkinningCareFields;
+    children = kSkinningCareFace + (children.empty() ? "" : ", " + children);
+  }
   if (part == "dressup") {
     entries = {{"preview.atlas.json", R"({"sprites": []})"}};
     fields = R"("dependencies": {"preview": "preview")";
@@ -53,9 +70,10 @@ std::string DollBundle(const std::string& doll, const std::string& part, const s
     }
     fields += "}";
   }
-  entries.emplace_back(doll + part + ".template.json",
-                       fmt::format(R"({{"name": "{} {}", "components": {{"{}": {{{}}}}}, "children": [{}]}})",
-                                   doll, label, part, fields, children));
+  const std::string text =
+      fmt::format(R"({{"name": "{} {}", "components": {{"{}": {{{}}}}}, "children": [{}]}})", doll, label,
+                  part, fields, children);
+  entries.emplace_back(doll + part + ".template.json", edit ? edit(text) : text);
   return support::Zip(entries);
 }
 
@@ -65,6 +83,8 @@ HubTest::HubTest() {
   items.petsNames.folderName = "pets";
   Serve("/crossPromo.json", "{}");
   server.Publish("/contest/", "contest-status=0");
+  // The one tool that the skin-care dolls here take.
+  Ship("creamslot.bundle", "creamSlot.template.json", R"({"components": {"slot": {}}})");
 }
 
 DollResources& HubTest::ListDoll(const std::string& name, const std::string& version) {

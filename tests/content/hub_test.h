@@ -7,9 +7,11 @@
 namespace ribbon {
 
 // A bundle of one part of a doll, whose template is named "<doll> <label>" and holds all that the part's
-// screen takes; `children` are its template's, as JSON objects separated by commas.
+// screen takes; `children` are its template's, as JSON objects separated by commas, and `edit` changes its
+// text.
+using TemplateEdit = std::function<std::string(std::string text)>;
 std::string DollBundle(const std::string& doll, const std::string& part, const std::string& label,
-                       const std::string& children = {});
+                       std::string children = {}, const TemplateEdit& edit = {});
 
 // The download hub among fakes, with a small catalogue that a test may change between runs.
 class HubTest : public WebTest {

@@ -45,12 +45,19 @@ BundleCheck DressUpDependencies(std::string name) {
   };
 }
 
+// So does hers.
+BundleCheck SkinningCareComplete(std::string name) {
+  return [name = std::move(name)](Bundle& bundle) {
+    Prefab<DollSkinningCare>(bundle.Load<Template>(name))->CheckComplete();
+  };
+}
+
 }  // namespace
 
 BundleCheck DollPart(const std::string& part, std::string name) {
   if (part == AssetLoader::DollMainMenuKey) return TemplateOf<DollInMainMenu>(std::move(name));
   if (part == AssetLoader::SkinningCareFolderInStreamingAsset)
-    return TemplateOf<DollSkinningCare>(std::move(name));
+    return All({TemplateOf<DollSkinningCare>(name), SkinningCareComplete(name)});
   if (part == "dressup") return All({TemplateOf<DollDressUp>(name), DressUpDependencies(name)});
   return Holding<Template>(std::move(name), "template");
 }

@@ -10,7 +10,8 @@
 // `FormatError`.
 namespace ribbon::ExpectedAssets {
 
-// A template whose root carries the doll of that part: "mainmenu", "skinningcare" or "dressup".
+// A template whose root carries the doll of that part: "mainmenu", "skinningcare" or "dressup"; for the last
+// two, with all that her screen takes of her.
 BundleCheck DollPart(const std::string& part, std::string name);
 BundleCheck Background(std::string name);
 BundleCheck Particle(std::string name);

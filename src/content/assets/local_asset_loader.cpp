@@ -32,6 +32,13 @@ bool LocalAssetLoader::Ships(const std::string& bundleName) try {
   return false;
 }
 
+bool LocalAssetLoader::ShipsToolSlot(const std::string& slotName) try {
+  return FileExists(PathOf(slotName + SlotKey, ToolsInStreamingAssetFolderKey));
+} catch (const ArgumentError&) {
+  // A name that would lead out of the folder.
+  return false;
+}
+
 Task<std::shared_ptr<Bundle>> LocalAssetLoader::GetAssetBundle(std::string path) {
   try {
     co_return co_await OpenBundleFileAsync(path);

@@ -30,6 +30,8 @@ class LocalAssetLoader : public AssetLoaderFrom, public ILocalAssetLoader {
 
   // Whether a doll part, background, particle effect or pet of that bundle name ships with the game.
   static bool Ships(const std::string& bundleName);
+  // Whether this version of the game has the tool slot of that name.
+  static bool ShipsToolSlot(const std::string& slotName);
   static Task<std::shared_ptr<Bundle>> GetAssetBundle(std::string path);
 
   Task<std::shared_ptr<Sprite>> LoadBackgroundDoll(std::string backName) override;
