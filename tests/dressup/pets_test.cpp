@@ -187,6 +187,40 @@ TEST_F(Pets, AKeptPetWhoCannotComeIsDroppedAndDownloadedAgainAtTheNextStart) {
   EXPECT_EQ(CurrentPet()->Id, 4);
 }
 
+// Her template also draws the game's own icon, whose files a test can make unreadable for a while, as with
+// too many open files or the game's files replaced by an update. That says nothing of her bundle.
+std::string WithIcon(const std::string& entry, std::string text) {
+  if (entry != "pet_004.template.json") return text;
+  return ReplaceAll(text, R"("children":[)",
+                    R"("children":[{"components":{"SpriteRenderer":{"sprite":"icon"}}},)");
+}
+
+TEST_F(Pets, APassingFaultOfTheDeviceLeavesAKeptPetInPlace) {
+  options.beforeScene = [] { GameDataManager::AddUnlockContestItem(4); };
+  QuickStart(*this);
+  WaitUntil("her download", [&] { return !KeptFox().empty(); });
+  const std::string path = KeptFox();
+  WriteFile(path, Changed(path, WithIcon));
+  const std::size_t fetched = Server().Requests("/bundles/pets/pet_004").size();
+
+  QuickStart(*this);
+  WaitUntil("her thumbnail", [&] { return Controller().GetItemsPreview().size() > 3; });
+  Open();
+  SetReadFault([](const std::string& file) { return file.find("/resources/icon.") != std::string::npos; });
+  TapThumbnail(*this, 4);
+  Wait(0.3);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("pet 4 could not come")));
+  EXPECT_EQ(KeptFox(), path);
+  EXPECT_TRUE(FileExists(path));
+
+  QuickStart(*this);
+  Open();
+  TapThumbnail(*this, 4);
+  WaitUntil("the pet", [] { return !!CurrentPet(); });
+  EXPECT_EQ(CurrentPet()->Id, 4);
+  EXPECT_EQ(Server().Requests("/bundles/pets/pet_004").size(), fetched);
+}
+
 // Pet 4's bundle as the server has it, and the week of the contest. Hers is week 2.
 struct FoxBundle {
   const char* what;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/assets/asset_types.h"
+#include "content/assets/bundle_faults.h"
 #include "engine/assets/bundle_archive.h"
 
 namespace ribbon {
@@ -33,16 +34,8 @@ class AssetLoaderFrom {
     const bool hadParent = static_cast<bool>(parent);
     const Prefab<T> prefab(co_await loading);
     if (hadParent && !parent) throw TaskCancelled();
-    if (!prefab || !isUnusable) co_return prefab.Instantiate(parent.get());
-    try {
-      co_return prefab.Instantiate(parent.get());
-    } catch (const IoError&) {
-      // The device's passing fault, such as a read of the game's own files: the bundle is as good as before.
-      throw;
-    } catch (const Error&) {
-      isUnusable();
-      throw;
-    }
+    if (!prefab) co_return prefab.Instantiate(parent.get());
+    co_return BlamingTheBundle([&] { return prefab.Instantiate(parent.get()); }, isUnusable);
   }
 };
 

@@ -22,17 +22,9 @@ template <class T>
 Task<std::shared_ptr<T>> AssetLoaderFromServer::Take(std::string assetName, std::string url) {
   const std::shared_ptr<Bundle> bundle = co_await GetBundle(url);
   if (!bundle) co_return nullptr;
-  std::shared_ptr<T> asset;
-  try {
-    asset = bundle->Load<T>(assetName);
-  } catch (const IoError&) {
-    // The device's passing fault, such as a read of the game's own files: the bundle is as good as before.
-    throw;
-  } catch (const Error&) {
-    _isUnusable(url);
-    throw;
-  }
-  if (!asset) _isUnusable(url);
+  const auto isUnusable = [this, url] { _isUnusable(url); };
+  std::shared_ptr<T> asset = BlamingTheBundle([&] { return bundle->Load<T>(assetName); }, isUnusable);
+  if (!asset) isUnusable();
   co_return asset;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/assets/asset_loader.h"
+#include "content/assets/bundle_faults.h"
 #include "content/download_manager.h"
 #include "core/entities/entity_creator.h"
 #include "dressup/wardrobe/slots_parser.h"
@@ -27,16 +28,12 @@ std::shared_ptr<T> Take(Bundle& bundle, const std::string& name) {
   return asset;
 }
 
-// Takes or makes what she needs of her bundle. Should that fail, a downloaded bundle is dropped, as a doll's
-// is, and fetched again at the next start.
+// Takes or makes what she needs of her bundle. Should that fail for a fault of the bundle, a downloaded one
+// is dropped, as a doll's is, and fetched again at the next start.
 template <std::invocable Use>
 std::invoke_result_t<Use> FromBundleOf(const std::string& petName, Use use) {
-  try {
-    return use();
-  } catch (const Error&) {
-    DownloadManager::AssetLoader()->ForgetFailingInPlay(petName);
-    throw;
-  }
+  return BlamingTheBundle(std::move(use),
+                          [&] { DownloadManager::AssetLoader()->ForgetFailingInPlay(petName); });
 }
 
 }  // namespace
